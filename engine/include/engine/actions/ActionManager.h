@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+// Stub: being written.
+class ActionManager {
+public:
+    
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "engine/core/AffineTransform.h"
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+
+namespace engine {
+
+class Image;
+
+enum class BlendMode { Normal, Additive };
+
+// A rectangle of an image drawn onto the local rectangle (0,0)-(size) and mapped to design space
+// (1024x768, y up) by transform. source is in image pixels, origin top-left. A null image draws a
+// solid rectangle of color. color.a carries the node's opacity.
+struct TexturedQuad {
+    const Image* image = nullptr;  // not owned; alive for the frame
+    Rect source;
+    Size size;
+    AffineTransform transform;
+    Color4 color;
+    BlendMode blend = BlendMode::Normal;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+struct MeshVertex {
+    Vec2 position;  // design space
+    Vec2 uv;        // 0..1 across the image, v down
+    Color4 color;
+};
+
+// Triangles already in design space (skeleton attachments, skewed geometry).
+struct TriangleMesh {
+    const Image* image = nullptr;  // not owned; alive for the frame
+    std::vector<MeshVertex> vertices;
+    std::vector<uint16_t> indices;
+    BlendMode blend = BlendMode::Normal;
+};
+
+using DrawCommand = std::variant<TexturedQuad, TriangleMesh>;
+
+// One frame of the node tree as data, in drawing order.
+class DrawList {
+public:
+    void add(DrawCommand command) { m_commands.push_back(std::move(command)); }
+    void clear() { m_commands.clear(); }
+    [[nodiscard]] const std::vector<DrawCommand>& commands() const { return m_commands; }
+
+private:
+    std::vector<DrawCommand> m_commands;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Draws nothing: for headless runs that take no pictures.
+class NullRenderer : public Renderer {
+public:
+    void drawFrame(const DrawList&) override {}
+    std::vector<uint8_t> drawOffscreen(const DrawList&, int, int) override { return {}; }
+    std::vector<uint8_t> readFrame(int& width, int& height) override {
+        width = height = 0;
+        return {};
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/core/Engine.h"
+
+#include <cassert>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/ArcRandom.h"
+#include "engine/core/EventHub.h"
+#include "engine/core/Log.h"
+#include "engine/core/ReleasePool.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/Director.h"
+#include "engine/services/FileLookup.h"
+#include "engine/services/FontCache.h"
+#include "engine/services/ImageCache.h"
+#include "engine/services/SettingsStore.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : m_previous(g_current) {
+    g_current = this;
+    m_events = std::make_unique<EventHub>();
+    m_log = std::make_unique<Log>(*m_events);
+    m_files = std::make_unique<FileLookup>(options.resourcesDir, options.writableDir);
+    m_store = std::make_unique<SettingsStore>(m_files->writablePath("settings.xml"), *m_events, *m_log);
+    m_images = std::make_unique<ImageCache>(*m_files, *m_events, *m_log);
+    m_fonts = std::make_unique<FontCache>(*m_files, *m_events, *m_log);
+    m_audio = std::make_unique<Audio>(std::move(options.audioBackend), *m_files, *m_events, *m_log);
+    m_random = options.random ? std::move(options.random) : std::make_unique<ArcRandom>();
+    m_releasePool = std::make_unique<ReleasePool>();
+    m_scheduler = std::make_unique<Scheduler>();
+    m_actions = std::make_unique<ActionManager>();
+    m_input = std::make_unique<InputDispatcher>(*m_events);
+    m_renderer = options.renderer ? std::move(options.renderer) : std::make_unique<NullRenderer>();
+    m_director = std::make_unique<Director>(*this);
+}
+
+Engine::~Engine() {
+    // Scenes first: their nodes still reach the other parts while they are torn down.
+    m_director.reset();
+    m_releasePool.reset();
+    g_current = m_previous;
+}
+
+Engine& Engine::current() {
+    assert(g_current && "no engine is alive");
+    return *g_current;
+}
+
+bool Engine::hasCurrent() { return g_current != nullptr; }
+
+}  // namespace engine
