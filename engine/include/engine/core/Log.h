@@ -1,11 +1,17 @@
 #pragma once
 
 namespace engine {
+
 class EventHub;
-// Stub: being written.
+
+// Stub: being written. The debug log and the assertion log: both print and continue, and both emit
+// an event ("log" / "assert" with field "text").
 class Log {
 public:
     explicit Log(EventHub& events) : m_events(events) {}
+    void debug(const char* format, ...) __attribute__((format(printf, 2, 3))) {}
+    void assertion(const char* format, ...) __attribute__((format(printf, 2, 3))) {}
+
 private:
     EventHub& m_events;
 };
