@@ -9,8 +9,8 @@ class EventHub;
 class Log {
 public:
     explicit Log(EventHub& events) : m_events(events) {}
-    void debug(const char* format, ...) __attribute__((format(printf, 2, 3))) {}
-    void assertion(const char* format, ...) __attribute__((format(printf, 2, 3))) {}
+    void debug(const char* /*format*/, ...) {}
+    void assertion(const char* /*format*/, ...) {}
 
 private:
     EventHub& m_events;
