@@ -1,0 +1,118 @@
+#include "scene/ParticleTexture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ParticleConfig.h"
+#include "engine/services/ImageCache.h"
+#include "services/Base64.h"
+
+namespace engine {
+
+namespace {
+
+// A particle texture is a few kilobytes; anything past this is not one.
+constexpr size_t kMaxInflatedBytes = 64u << 20;
+constexpr int kDiscSize = 32;
+
+// A new Image starts with its creator's reference; the RefPtr takes that one over.
+RefPtr<Image> adopt(Image* image) {
+    RefPtr<Image> held(image);
+    image->release();
+    return held;
+}
+
+// Accepts gzip and zlib streams alike; false when bytes are neither.
+bool inflateBytes(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& out) {
+    z_stream stream{};
+    constexpr int kDetectGzipOrZlib = 15 + 32;
+    if (inflateInit2(&stream, kDetectGzipOrZlib) != Z_OK)
+        return false;
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    out.assign(std::max<size_t>(bytes.size() * 4, 1024), 0);
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (stream.total_out == out.size()) {
+            if (out.size() >= kMaxInflatedBytes)
+                break;
+            out.resize(out.size() * 2);
+        }
+        stream.next_out = out.data() + stream.total_out;
+        stream.avail_out = static_cast<uInt>(out.size() - stream.total_out);
+        status = inflate(&stream, Z_NO_FLUSH);
+    }
+    out.resize(stream.total_out);
+    inflateEnd(&stream);
+    return status == Z_STREAM_END;
+}
+
+RefPtr<Image> decodePicture(const std::vector<uint8_t>& bytes, const std::string& name) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = source ? IMG_Load_RW(source, 1) : nullptr;
+    if (!decoded)
+        return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba)
+        return {};
+    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+    std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(rgba->h));
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.data() + rowBytes * static_cast<size_t>(y),
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(rgba->pitch) * y,
+                    rowBytes);
+    SDL_UnlockSurface(rgba);
+    RefPtr<Image> image = adopt(new Image(name, rgba->w, rgba->h, std::move(pixels)));
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+RefPtr<Image> makeSoftDisc() {
+    std::vector<uint8_t> pixels(kDiscSize * kDiscSize * 4, 255);
+    const float radius = kDiscSize / 2.0f;
+    for (int y = 0; y < kDiscSize; ++y) {
+        for (int x = 0; x < kDiscSize; ++x) {
+            const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius) / radius;
+            const float alpha = std::clamp(1 - distance * distance, 0.0f, 1.0f);
+            pixels[(y * kDiscSize + x) * 4 + 3] = static_cast<uint8_t>(std::lround(alpha * 255));
+        }
+    }
+    return adopt(new Image("soft particle disc", kDiscSize, kDiscSize, std::move(pixels)));
+}
+
+}  // namespace
+
+RefPtr<Image> ParticleTexture::resolve(const ParticleConfig& config) {
+    if (!config.textureFileName.empty())
+        if (Image* cached = Engine::current().images().image(config.textureFileName))
+            return cached;
+    if (!config.textureImageData.empty()) {
+        if (RefPtr<Image> embedded = decodeEmbedded(config.textureImageData, config.textureFileName))
+            return embedded;
+        Engine::current().log().debug("particle texture %s: the embedded image does not decode",
+                                      config.textureFileName.c_str());
+    }
+    return softDisc();
+}
+
+RefPtr<Image> ParticleTexture::decodeEmbedded(const std::string& base64, const std::string& name) {
+    const std::vector<uint8_t> compressed = Base64::decode(base64);
+    std::vector<uint8_t> picture;
+    return decodePicture(inflateBytes(compressed, picture) ? picture : compressed, name);
+}
+
+RefPtr<Image> ParticleTexture::softDisc() {
+    static const RefPtr<Image> disc = makeSoftDisc();
+    return disc;
+}
+
+}  // namespace engine
