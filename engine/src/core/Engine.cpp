@@ -42,9 +42,28 @@ Engine::Engine(EngineOptions options) : m_previous(g_current) {
 }
 
 Engine::~Engine() {
-    // Scenes first: their nodes still reach the other parts while they are torn down.
+    // Scenes first, then whatever actions, timers and the pool still hold: destructors of the nodes they
+    // let go of reach the other parts, which must all still be there.
+    m_director->endAllScenes();
+    while (m_releasePool->size() > 0 || m_actions->hasEntries() || m_scheduler->hasEntries()) {
+        m_actions->clear();
+        m_scheduler->clear();
+        m_releasePool->drain();
+    }
     m_director.reset();
+    m_renderer.reset();
+    m_input.reset();
+    m_actions.reset();
+    m_scheduler.reset();
     m_releasePool.reset();
+    m_random.reset();
+    m_audio.reset();
+    m_fonts.reset();
+    m_images.reset();
+    m_store.reset();
+    m_files.reset();
+    m_log.reset();
+    m_events.reset();
     g_current = m_previous;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
+
 #include <cstdint>
+
 namespace engine {
 
-// Stub: being written.
+// The one seam for the game's random choices (Engine::random()): arc4random in production,
+// scripted or seeded in tests and scripted runs.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;

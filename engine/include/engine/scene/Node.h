@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,23 +10,31 @@
 #include "engine/core/Event.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
 class Action;
-class DrawList;
 
-// A member of the scene tree. A parent holds a reference to each child; a node holds the actions it runs.
+// A member of the scene tree. A parent holds a reference to each child; a node holds the actions it runs
+// (through Engine::actions()) and its timers (through Engine::scheduler()).
 // Behaviour (transforms, draw order, running, clean-up) is that of the engine contract.
+// The tree may not change while it is drawn (checked in debug builds); entering, exiting and clean-up walk
+// a copy of the child list, so callbacks there may add and remove children.
 class Node : public Ref {
 public:
+    // Public so that createAutoreleased<T>() can make every kind of node.
+    Node() = default;
     static Node* create();
     ~Node() override;
     virtual bool init() { return true; }
 
     // --- tree ---
-    void addChild(Node* child, int localZOrder = 0, int tag = -1);
-    // With cleanup, the child's and its subtree's actions and timers stop for good.
+    // Keeps the child's own local z-order.
+    void addChild(Node* child);
+    // tag -1 keeps the child's own tag. The child must have no parent.
+    void addChild(Node* child, int localZOrder, int tag = -1);
+    // With cleanup, the child's and its subtree's actions and timers stop for good. Ignores non-children.
     void removeChild(Node* child, bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
@@ -34,25 +43,25 @@ public:
     // Reordering counts as adding anew among equal z-orders.
     void reorderChild(Node* child, int localZOrder);
     [[nodiscard]] Node* parent() const { return m_parent; }
+    // Kept in draw order: by local z-order, equal ones in the order they were (re)added.
     [[nodiscard]] const std::vector<Node*>& children() const { return m_children; }
-    // Children sorted by local z-order, equal ones in the order they were (re)added.
-    [[nodiscard]] std::vector<Node*> childrenInDrawOrder() const;
+    [[nodiscard]] std::vector<Node*> childrenInDrawOrder() const { return m_children; }
 
     // --- properties ---
-    void setPosition(Vec2 position);
+    void setPosition(Vec2 position) { m_position = position; }
     void setPosition(float x, float y) { setPosition({x, y}); }
     [[nodiscard]] Vec2 position() const { return m_position; }
-    void setAnchorPoint(Vec2 anchor);
+    void setAnchorPoint(Vec2 anchor) { m_anchor = anchor; }
     [[nodiscard]] Vec2 anchorPoint() const { return m_anchor; }
-    virtual void setContentSize(Size size);
+    virtual void setContentSize(Size size) { m_contentSize = size; }
     [[nodiscard]] Size contentSize() const { return m_contentSize; }
-    void setScale(float scale);
-    void setScaleX(float scale);
-    void setScaleY(float scale);
+    void setScale(float scale) { m_scaleX = m_scaleY = scale; }
+    void setScaleX(float scale) { m_scaleX = scale; }
+    void setScaleY(float scale) { m_scaleY = scale; }
     [[nodiscard]] float scale() const { return m_scaleX; }
     [[nodiscard]] float scaleX() const { return m_scaleX; }
     [[nodiscard]] float scaleY() const { return m_scaleY; }
-    void setRotation(float degrees);
+    void setRotation(float degrees) { m_rotation = degrees; }
     [[nodiscard]] float rotation() const { return m_rotation; }
     void setVisible(bool visible) { m_visible = visible; }
     [[nodiscard]] bool isVisible() const { return m_visible; }
@@ -79,9 +88,10 @@ public:
     // --- running ---
     [[nodiscard]] bool isRunning() const { return m_running; }
     // Called when the node (and so its subtree) joins or leaves the running scene. Overrides call the base.
+    // onEnter marks this node running before its children enter; onExit lets the children exit first.
     virtual void onEnter();
     virtual void onExit();
-    // Stops this node's actions and timers and those of its subtree, for good.
+    // Stops this node's actions, timers and per-frame update and those of its subtree, for good.
     virtual void cleanup();
 
     // --- actions (the node holds them) ---
@@ -101,6 +111,7 @@ public:
                   const std::string& key);
     void unschedule(const std::string& key);
     [[nodiscard]] bool isScheduled(const std::string& key) const;
+    // The timers and the per-frame update.
     void unscheduleAllCallbacks();
     // Calls update(dt) every frame after the actions have stepped.
     void scheduleUpdate();
@@ -108,7 +119,8 @@ public:
     virtual void update(float dt) { (void)dt; }
 
     // --- drawing ---
-    // Walks the subtree in draw order, skipping invisible nodes, and appends what it shows.
+    // Walks the subtree in draw order, skipping invisible nodes, and appends what it shows. Nodes with a
+    // non-zero global z-order go after (positive) or before (negative) all nodes of lower global z-order.
     void visit(DrawList& list, const AffineTransform& parentToWorld);
     // Appends this node's own drawing; world maps its local space to design space.
     virtual void draw(DrawList& list, const AffineTransform& world) {
@@ -123,7 +135,8 @@ public:
     virtual void describe(std::vector<EventField>& fields) const { (void)fields; }
 
 protected:
-    Node();
+    // Scenes and layers: the whole design area, anchored at its centre and placed by its bottom-left corner.
+    void coverDesignArea();
 
     Vec2 m_position;
     Vec2 m_anchor;
@@ -141,12 +154,19 @@ protected:
     bool m_positionIsCorner = false;
 
 private:
-    void setParent(Node* parent) { m_parent = parent; }
+    using GlobalLayers = std::map<float, DrawList>;
+    void insertChild(Node* child, int localZOrder);
+    void detachChild(Node* child);
+    [[nodiscard]] std::vector<RefPtr<Node>> childrenSnapshot() const;
+    void visitSubtree(DrawList& list, GlobalLayers& layers, const AffineTransform& parentToWorld);
+    [[nodiscard]] bool isChild(const Node* node) const { return node && node->m_parent == this; }
 
     Node* m_parent = nullptr;  // not owned
-    std::vector<Node*> m_children;  // each retained
-    unsigned long m_orderOfArrival = 0;
+    std::vector<Node*> m_children;  // each retained; in draw order
+    unsigned long m_orderOfArrival = 0;  // among the parent's children
+    unsigned long m_arrivals = 0;        // handed to children as they arrive
     bool m_running = false;
+    int m_drawDepth = 0;  // > 0 while the children are walked for drawing
 };
 
 }  // namespace engine

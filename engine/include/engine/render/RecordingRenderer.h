@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// For tests: draws nothing, keeps a copy of the last frame's draw list. The quads' images are not owned
+// and may be gone once the frame is over: compare them by address only.
+class RecordingRenderer : public Renderer {
+public:
+    void drawFrame(const DrawList& list) override;
+    std::vector<uint8_t> drawOffscreen(const DrawList& list, int width, int height) override;
+    std::vector<uint8_t> readFrame(int& width, int& height) override;
+
+    [[nodiscard]] const DrawList& lastFrame() const { return m_lastFrame; }
+    [[nodiscard]] size_t framesDrawn() const { return m_framesDrawn; }
+
+private:
+    DrawList m_lastFrame;
+    size_t m_framesDrawn = 0;
+};
+
+}  // namespace engine

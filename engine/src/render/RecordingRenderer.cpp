@@ -1,0 +1,17 @@
+#include "engine/render/RecordingRenderer.h"
+
+namespace engine {
+
+void RecordingRenderer::drawFrame(const DrawList& list) {
+    m_lastFrame = list;
+    ++m_framesDrawn;
+}
+
+std::vector<uint8_t> RecordingRenderer::drawOffscreen(const DrawList&, int, int) { return {}; }
+
+std::vector<uint8_t> RecordingRenderer::readFrame(int& width, int& height) {
+    width = height = 0;
+    return {};
+}
+
+}  // namespace engine

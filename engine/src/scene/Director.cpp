@@ -1,0 +1,150 @@
+#include "engine/scene/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EventHub.h"
+#include "engine/core/ReleasePool.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "scene/RoundFade.h"
+
+namespace engine {
+
+namespace {
+
+// Scenes are named after what they show: their first child, as the game builds one layer per scene.
+std::string sceneName(const Scene& scene) {
+    return scene.children().empty() ? scene.typeName() : scene.children().front()->typeName();
+}
+
+}  // namespace
+
+Director::Director(Engine& engine) : m_engine(engine) {}
+
+Director::~Director() { endAllScenes(); }
+
+// --- scenes ---
+
+void Director::runWithScene(Scene* scene) {
+    if (m_running || m_fade || m_pending)
+        replaceScene(scene);
+    else
+        enterScene(RefPtr<Scene>(scene));
+}
+
+void Director::replaceScene(Scene* scene) { askForChange(scene, std::nullopt); }
+
+void Director::replaceSceneWithFade(Scene* scene, float duration) { askForChange(scene, duration); }
+
+void Director::askForChange(Scene* scene, std::optional<float> fadeDuration) {
+    if (!scene) return;
+    m_engine.events().emit({"replace",
+                            {{"to", sceneName(*scene)},
+                             {"transition", std::string(fadeDuration ? "fade" : "none")},
+                             {"duration", static_cast<double>(fadeDuration.value_or(0))}}});
+    std::optional<SceneChange> replaced =
+        std::exchange(m_pending, SceneChange{RefPtr<Scene>(scene), fadeDuration});
+    if (replaced && replaced->scene.get() != scene) tearDown(std::move(replaced->scene));
+}
+
+void Director::applySceneChange(float dt) {
+    if (m_fade) {
+        if (!m_paused) m_fade->advance(dt);
+        settleFade();
+        if (m_fade) return;
+    }
+    if (!m_pending) return;
+    SceneChange change = std::move(*m_pending);
+    m_pending.reset();
+    if (change.fadeDuration) {
+        startFade(std::move(change.scene), *change.fadeDuration);
+        return;
+    }
+    tearDown(std::move(m_running));
+    enterScene(std::move(change.scene));
+}
+
+void Director::startFade(RefPtr<Scene> incoming, float duration) {
+    m_engine.input().setDispatchEnabled(false);
+    // Frozen, not yet torn down: it is still shown through the first half.
+    if (m_running) m_running->onExit();
+    m_fade = std::make_unique<RoundFade>(std::move(m_running), duration);
+    enterScene(std::move(incoming));
+    settleFade();
+}
+
+void Director::settleFade() {
+    if (m_fade->isFirstHalfOver()) tearDown(m_fade->takeOutgoing());
+    if (!m_fade->isOver()) return;
+    m_fade.reset();
+    m_engine.input().setDispatchEnabled(true);
+}
+
+void Director::enterScene(RefPtr<Scene> scene) {
+    m_running = std::move(scene);
+    m_running->onEnter();
+    m_engine.events().emit({"scene", {{"name", sceneName(*m_running)}}});
+}
+
+void Director::tearDown(RefPtr<Scene> scene) {
+    if (!scene) return;
+    if (scene->isRunning()) scene->onExit();
+    scene->cleanup();
+}
+
+void Director::endAllScenes() {
+    if (m_pending) tearDown(std::exchange(m_pending, std::nullopt)->scene);
+    if (m_fade) {
+        tearDown(m_fade->takeOutgoing());
+        m_fade.reset();
+        m_engine.input().setDispatchEnabled(true);
+    }
+    tearDown(std::move(m_running));
+}
+
+// --- time ---
+
+void Director::step(float dt) {
+    ++m_frameCount;
+    m_gameTime += dt;
+    m_engine.actions().beginFrame();
+    m_engine.scheduler().beginFrame();
+    m_engine.input().deliverPending(m_running.get());
+    if (!m_paused) {
+        m_engine.actions().step(dt);
+        m_engine.scheduler().step(dt);
+    }
+    applySceneChange(dt);
+    if (m_drawEachFrame) drawNow();
+    m_engine.releasePool().drain();
+}
+
+// --- space ---
+
+Vec2 Director::convertViewToDesign(Vec2 view) const {
+    if (m_frameSize.width <= 0 || m_frameSize.height <= 0) return view;
+    return {view.x * designSize.width / m_frameSize.width,
+            designSize.height - view.y * designSize.height / m_frameSize.height};
+}
+
+// --- drawing ---
+
+void Director::drawNow() {
+    DrawList list;
+    buildDrawList(list);
+    m_engine.renderer().drawFrame(list);
+}
+
+void Director::buildDrawList(DrawList& list) const {
+    Scene* shown = m_fade && m_fade->outgoing() ? m_fade->outgoing() : m_running.get();
+    if (shown) shown->visit(list, AffineTransform::identity());
+    if (!m_fade) return;
+    TexturedQuad veil;
+    veil.size = designSize;
+    veil.color = {0, 0, 0, m_fade->veilOpacity()};
+    list.add(veil);
+}
+
+}  // namespace engine
