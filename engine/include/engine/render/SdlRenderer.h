@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/AffineTransform.h"
+#include "engine/core/Size.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class Image;
+
+struct SdlRendererOptions {
+    Size designSize{1024, 768};
+    // A texture that no frame has drawn for this many frames is dropped from the cache.
+    uint64_t textureIdleFrames = 600;
+    // Window renderers only: wait for the display's refresh in present().
+    bool vsync = true;
+    // Window renderers only: false asks for SDL's software renderer even where a GPU one exists.
+    bool preferAccelerated = true;
+};
+
+// Draws draw lists with SDL_Renderer: quads without skew through the filtered copy-with-rotation call,
+// skewed quads and meshes as geometry. The design space (y up) is stretched over the whole output.
+// Owns its SDL renderer, its textures (cached by Image::id()) and, headless, its surface; never the window.
+class SdlRenderer : public Renderer {
+public:
+    // The window's accelerated renderer where there is one, else its software one; null when neither opens.
+    static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, SdlRendererOptions options = {});
+    // The software renderer on an off-screen surface of width x height: needs no display. Null on failure.
+    static std::unique_ptr<SdlRenderer> headless(int width, int height, SdlRendererOptions options = {});
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void drawFrame(const DrawList& list) override;
+    std::vector<uint8_t> drawOffscreen(const DrawList& list, int width, int height) override;
+    // In a window the frame can be read only until present().
+    std::vector<uint8_t> readFrame(int& width, int& height) override;
+    // Shows the last frame in the window; nothing to do headless.
+    void present();
+
+    [[nodiscard]] bool isAccelerated() const { return m_accelerated; }
+    [[nodiscard]] size_t cachedTextureCount() const { return m_textures.size(); }
+    // The SDL renderer, for code that draws beside this one (benchmarks); still owned here.
+    [[nodiscard]] SDL_Renderer* sdlRenderer() const { return m_renderer; }
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsedFrame = 0;
+    };
+    struct GeometryBatch;
+
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SdlRendererOptions options);
+
+    void drawList(const DrawList& list, const AffineTransform& view);
+    void drawQuad(const TexturedQuad& quad, const AffineTransform& view);
+    void drawMesh(const TriangleMesh& mesh, const AffineTransform& view);
+    void flushGeometry();
+    SDL_Texture* texture(const Image* image);
+    SDL_Texture* createTexture(const Image& image);
+    void dropIdleTextures();
+    [[nodiscard]] AffineTransform designToOutput() const;
+
+    SDL_Renderer* m_renderer;
+    SDL_Surface* m_surface;  // headless only
+    SdlRendererOptions m_options;
+    bool m_accelerated = false;
+    bool m_hasFrame = false;
+    uint64_t m_frame = 0;
+    std::unordered_map<uint64_t, CachedTexture> m_textures;
+    // Consecutive geometry of one texture and blend mode, drawn in one call.
+    std::unique_ptr<GeometryBatch> m_batch;
+};
+
+}  // namespace engine

@@ -1,0 +1,347 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+namespace {
+
+// Relative tolerance under which a quad's edges count as perpendicular, and so it is drawn as a rectangle.
+constexpr float kSkewTolerance = 1e-3f;
+constexpr int kBytesPerPixel = 4;
+
+struct Corners {
+    SDL_FPoint topLeft, topRight, bottomLeft, bottomRight;
+};
+
+SDL_FPoint toPoint(Vec2 p) {
+    return {p.x, p.y};
+}
+SDL_FPoint minus(SDL_FPoint a, SDL_FPoint b) {
+    return {a.x - b.x, a.y - b.y};
+}
+float length(SDL_FPoint v) {
+    return std::hypot(v.x, v.y);
+}
+float dot(SDL_FPoint a, SDL_FPoint b) {
+    return a.x * b.x + a.y * b.y;
+}
+float cross(SDL_FPoint a, SDL_FPoint b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// The image's top edge is the local rectangle's upper edge (local y up).
+Corners cornersOf(const AffineTransform& toOutput, Size size) {
+    return {toPoint(toOutput.apply({0, size.height})), toPoint(toOutput.apply({size.width, size.height})),
+            toPoint(toOutput.apply({0, 0})), toPoint(toOutput.apply({size.width, 0}))};
+}
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Color sdlColor(Color4 c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+// An empty source stands for the whole image.
+Rect sourceOf(const TexturedQuad& quad) {
+    if (quad.source.size.width > 0 && quad.source.size.height > 0)
+        return quad.source;
+    return {0, 0, static_cast<float>(quad.image->width()), static_cast<float>(quad.image->height())};
+}
+
+SDL_Rect roundedRect(const Rect& r) {
+    return {static_cast<int>(std::lround(r.minX())), static_cast<int>(std::lround(r.minY())),
+            static_cast<int>(std::lround(r.size.width)), static_cast<int>(std::lround(r.size.height))};
+}
+
+// The renderer's blending leaves colours multiplied by alpha on a transparent target; PNGs want them
+// straight.
+void unpremultiply(std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += kBytesPerPixel) {
+        const unsigned alpha = rgba[i + 3];
+        if (alpha == 0 || alpha == 255)
+            continue;
+        for (size_t c = i; c < i + 3; ++c)
+            rgba[c] = static_cast<uint8_t>(std::min(255u, (rgba[c] * 255u + alpha / 2) / alpha));
+    }
+}
+
+}  // namespace
+
+struct SdlRenderer::GeometryBatch {
+    SDL_Texture* texture = nullptr;
+    BlendMode blend = BlendMode::Normal;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    [[nodiscard]] bool accepts(SDL_Texture* t, BlendMode b) const {
+        return vertices.empty() || (t == texture && b == blend);
+    }
+};
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, SdlRendererOptions options) {
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = nullptr;
+    if (options.preferAccelerated)
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer)
+        return nullptr;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, options));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::headless(int width, int height, SdlRendererOptions options) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface)
+        return nullptr;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, options));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SdlRendererOptions options)
+    : m_renderer(renderer),
+      m_surface(surface),
+      m_options(options),
+      m_batch(std::make_unique<GeometryBatch>()) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        m_accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, cached] : m_textures)
+        SDL_DestroyTexture(cached.texture);
+    SDL_DestroyRenderer(m_renderer);
+    if (m_surface)
+        SDL_FreeSurface(m_surface);
+}
+
+void SdlRenderer::drawFrame(const DrawList& list) {
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    drawList(list, designToOutput());
+    m_hasFrame = true;
+    if (++m_frame % 60 == 0)
+        dropIdleTextures();
+}
+
+std::vector<uint8_t> SdlRenderer::drawOffscreen(const DrawList& list, int width, int height) {
+    if (width <= 0 || height <= 0)
+        return {};
+    SDL_Texture* target =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target)
+        return {};
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * kBytesPerPixel);
+    if (SDL_SetRenderTarget(m_renderer, target) == 0) {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(m_renderer);
+        drawList(list, {1, 0, 0, -1, 0, static_cast<float>(height)});
+        if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                                 width * kBytesPerPixel))
+            rgba.clear();
+        SDL_SetRenderTarget(m_renderer, nullptr);
+    } else {
+        rgba.clear();
+    }
+    SDL_DestroyTexture(target);
+    unpremultiply(rgba);
+    return rgba;
+}
+
+std::vector<uint8_t> SdlRenderer::readFrame(int& width, int& height) {
+    width = height = 0;
+    int w = 0, h = 0;
+    if (!m_hasFrame || SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0)
+        return {};
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * kBytesPerPixel);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * kBytesPerPixel) !=
+        0)
+        return {};
+    width = w;
+    height = h;
+    return rgba;
+}
+
+void SdlRenderer::present() {
+    if (!m_surface)
+        SDL_RenderPresent(m_renderer);
+}
+
+void SdlRenderer::drawList(const DrawList& list, const AffineTransform& view) {
+    for (const DrawCommand& command : list.commands()) {
+        if (const auto* quad = std::get_if<TexturedQuad>(&command))
+            drawQuad(*quad, view);
+        else
+            drawMesh(std::get<TriangleMesh>(command), view);
+    }
+    flushGeometry();
+}
+
+void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& view) {
+    const Corners corners = cornersOf(view * quad.transform, quad.size);
+    SDL_FPoint across = minus(corners.topRight, corners.topLeft);
+    const SDL_FPoint down = minus(corners.bottomLeft, corners.topLeft);
+    const float width = length(across);
+    const float height = length(down);
+    if (width < 1e-4f || height < 1e-4f)
+        return;
+    SDL_Texture* texture = this->texture(quad.image);
+    if (quad.image && !texture)
+        return;
+    const bool skewed = std::abs(dot(across, down)) > kSkewTolerance * width * height;
+    const bool axisAligned =
+        std::abs(across.y) < kSkewTolerance * width && std::abs(down.x) < kSkewTolerance * height;
+    if (skewed || (!texture && !axisAligned)) {
+        if (!m_batch->accepts(texture, quad.blend))
+            flushGeometry();
+        m_batch->texture = texture;
+        m_batch->blend = quad.blend;
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        if (texture) {
+            const Rect source = sourceOf(quad);
+            const float w = static_cast<float>(quad.image->width()),
+                        h = static_cast<float>(quad.image->height());
+            u0 = source.minX() / w, u1 = source.maxX() / w, v0 = source.minY() / h, v1 = source.maxY() / h;
+        }
+        if (quad.flipX)
+            std::swap(u0, u1);
+        if (quad.flipY)
+            std::swap(v0, v1);
+        const SDL_Color color = sdlColor(quad.color);
+        const int first = static_cast<int>(m_batch->vertices.size());
+        m_batch->vertices.push_back({corners.topLeft, color, {u0, v0}});
+        m_batch->vertices.push_back({corners.topRight, color, {u1, v0}});
+        m_batch->vertices.push_back({corners.bottomLeft, color, {u0, v1}});
+        m_batch->vertices.push_back({corners.bottomRight, color, {u1, v1}});
+        for (int i : {0, 1, 2, 2, 1, 3})
+            m_batch->indices.push_back(first + i);
+        return;
+    }
+    flushGeometry();
+    if (!texture) {
+        const SDL_FRect rect{std::min(corners.topLeft.x, corners.topRight.x),
+                             std::min(corners.topLeft.y, corners.bottomLeft.y), width, height};
+        SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(quad.blend));
+        SDL_SetRenderDrawColor(m_renderer, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+        SDL_RenderFillRectF(m_renderer, &rect);
+        return;
+    }
+    // A mirroring transform is drawn as a horizontal flip from the image's top-right corner.
+    SDL_FPoint origin = corners.topLeft;
+    bool flipX = quad.flipX;
+    if (cross(across, down) < 0) {
+        origin = corners.topRight;
+        across = {-across.x, -across.y};
+        flipX = !flipX;
+    }
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+    const double angle = std::atan2(across.y, across.x) * 180.0 / std::numbers::pi;
+    const SDL_Rect source = roundedRect(sourceOf(quad));
+    const SDL_FRect destination{origin.x, origin.y, width, height};
+    const SDL_FPoint corner{0, 0};
+    SDL_SetTextureBlendMode(texture, sdlBlend(quad.blend));
+    SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
+    SDL_SetTextureAlphaMod(texture, quad.color.a);
+    SDL_RenderCopyExF(m_renderer, texture, &source, &destination, angle, &corner,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::drawMesh(const TriangleMesh& mesh, const AffineTransform& view) {
+    SDL_Texture* texture = this->texture(mesh.image);
+    if (mesh.image && !texture)
+        return;
+    if (!m_batch->accepts(texture, mesh.blend))
+        flushGeometry();
+    m_batch->texture = texture;
+    m_batch->blend = mesh.blend;
+    const int first = static_cast<int>(m_batch->vertices.size());
+    for (const MeshVertex& v : mesh.vertices)
+        m_batch->vertices.push_back({toPoint(view.apply(v.position)), sdlColor(v.color), {v.uv.x, v.uv.y}});
+    for (uint16_t index : mesh.indices)
+        if (index < mesh.vertices.size())
+            m_batch->indices.push_back(first + index);
+}
+
+void SdlRenderer::flushGeometry() {
+    GeometryBatch& batch = *m_batch;
+    if (batch.vertices.empty())
+        return;
+    if (batch.texture) {
+        // Vertex colours carry the tint; the copy path's modulation must not apply on top.
+        SDL_SetTextureColorMod(batch.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batch.texture, 255);
+        SDL_SetTextureBlendMode(batch.texture, sdlBlend(batch.blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(batch.blend));
+    }
+    SDL_RenderGeometry(m_renderer, batch.texture, batch.vertices.data(),
+                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                       static_cast<int>(batch.indices.size()));
+    batch.vertices.clear();
+    batch.indices.clear();
+}
+
+SDL_Texture* SdlRenderer::texture(const Image* image) {
+    if (!image)
+        return nullptr;
+    auto found = m_textures.find(image->id());
+    if (found == m_textures.end()) {
+        SDL_Texture* created = createTexture(*image);
+        if (!created)
+            return nullptr;
+        found = m_textures.emplace(image->id(), CachedTexture{created, m_frame}).first;
+    }
+    found->second.lastUsedFrame = m_frame;
+    return found->second.texture;
+}
+
+SDL_Texture* SdlRenderer::createTexture(const Image& image) {
+    const int w = image.width(), h = image.height();
+    const size_t bytes = static_cast<size_t>(w) * h * kBytesPerPixel;
+    if (w <= 0 || h <= 0 || image.pixels().size() < bytes)
+        return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture)
+        return nullptr;
+    // Converted once here to the renderers' native layout, so no frame converts pixels.
+    std::vector<uint8_t> native(bytes);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, image.pixels().data(), w * kBytesPerPixel,
+                      SDL_PIXELFORMAT_ARGB8888, native.data(), w * kBytesPerPixel);
+    SDL_UpdateTexture(texture, nullptr, native.data(), w * kBytesPerPixel);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+void SdlRenderer::dropIdleTextures() {
+    std::erase_if(m_textures, [this](const auto& entry) {
+        if (m_frame - entry.second.lastUsedFrame <= m_options.textureIdleFrames)
+            return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+AffineTransform SdlRenderer::designToOutput() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    const auto width = static_cast<float>(w), height = static_cast<float>(h);
+    return {width / m_options.designSize.width, 0, 0, -height / m_options.designSize.height, 0, height};
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "runner/Script.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+namespace runner {
+
+namespace {
+
+constexpr float kWindowWidth = 1024;
+constexpr float kWindowHeight = 768;
+
+enum class Arguments { None, Seconds, Point, Drag, Name, BackKey };
+
+struct VerbShape {
+    std::string_view word;
+    ScriptVerb verb;
+    Arguments arguments;
+    std::string_view usage;
+};
+
+constexpr std::array kVerbs{
+    VerbShape{"wait", ScriptVerb::Wait, Arguments::Seconds, "wait S"},
+    VerbShape{"tap", ScriptVerb::Tap, Arguments::Point, "tap X Y"},
+    VerbShape{"down", ScriptVerb::Down, Arguments::Point, "down X Y"},
+    VerbShape{"move", ScriptVerb::Move, Arguments::Point, "move X Y"},
+    VerbShape{"up", ScriptVerb::Up, Arguments::Point, "up X Y"},
+    VerbShape{"drag", ScriptVerb::Drag, Arguments::Drag, "drag X1 Y1 X2 Y2 S"},
+    VerbShape{"key", ScriptVerb::KeyBack, Arguments::BackKey, "key back"},
+    VerbShape{"background", ScriptVerb::Background, Arguments::None, "background"},
+    VerbShape{"foreground", ScriptVerb::Foreground, Arguments::None, "foreground"},
+    VerbShape{"shot", ScriptVerb::Shot, Arguments::Name, "shot NAME"},
+    VerbShape{"dump", ScriptVerb::Dump, Arguments::None, "dump"},
+};
+
+size_t argumentCount(Arguments arguments) {
+    switch (arguments) {
+        case Arguments::None:
+            return 0;
+        case Arguments::Seconds:
+        case Arguments::Name:
+        case Arguments::BackKey:
+            return 1;
+        case Arguments::Point:
+            return 2;
+        case Arguments::Drag:
+            return 5;
+    }
+    return 0;
+}
+
+std::vector<std::string> wordsOf(std::string_view line) {
+    line = line.substr(0, line.find('#'));
+    std::istringstream stream{std::string(line)};
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+std::optional<float> numberOf(const std::string& word) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool isPictureName(const std::string& name) {
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.')
+            return false;
+    return name.front() != '.';
+}
+
+// Fills command from the words after the verb; returns what is wrong, or nothing.
+std::string readArguments(const VerbShape& shape, const std::vector<std::string>& words,
+                          ScriptCommand& command) {
+    if (words.size() - 1 != argumentCount(shape.arguments))
+        return "expected '" + std::string(shape.usage) + "'";
+    if (shape.arguments == Arguments::BackKey)
+        return words[1] == "back" ? "" : "unknown key '" + words[1] + "' (only 'back')";
+    if (shape.arguments == Arguments::Name) {
+        command.name = words[1];
+        return isPictureName(command.name) ? "" : "a picture name is letters, digits, '_', '-' and '.'";
+    }
+    std::vector<float> numbers;
+    for (size_t i = 1; i < words.size(); ++i) {
+        const std::optional<float> number = numberOf(words[i]);
+        if (!number)
+            return "'" + words[i] + "' is not a number";
+        numbers.push_back(*number);
+    }
+    if (shape.arguments == Arguments::Seconds || shape.arguments == Arguments::Drag) {
+        command.seconds = numbers.back();
+        if (command.seconds < 0)
+            return "seconds must not be negative";
+    }
+    if (shape.arguments == Arguments::Point || shape.arguments == Arguments::Drag)
+        command.point = {numbers[0], numbers[1]};
+    if (shape.arguments == Arguments::Drag)
+        command.dragEnd = {numbers[2], numbers[3]};
+    for (engine::Vec2 p : {command.point, command.dragEnd})
+        if (p.x < 0 || p.x > kWindowWidth || p.y < 0 || p.y > kWindowHeight)
+            return "point outside the 1024x768 window";
+    return "";
+}
+
+std::string parseLine(const std::vector<std::string>& words, ScriptCommand& command) {
+    for (const VerbShape& shape : kVerbs) {
+        if (shape.word != words[0])
+            continue;
+        command.verb = shape.verb;
+        return readArguments(shape, words, command);
+    }
+    return "unknown command '" + words[0] + "'";
+}
+
+}  // namespace
+
+Script Script::parse(std::string_view text) {
+    Script script;
+    std::istringstream lines{std::string(text)};
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        const std::vector<std::string> words = wordsOf(line);
+        if (words.empty())
+            continue;
+        ScriptCommand command;
+        command.line = number;
+        if (std::string problem = parseLine(words, command); !problem.empty()) {
+            return {{}, "line " + std::to_string(number) + ": " + problem};
+        }
+        script.commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+}  // namespace runner

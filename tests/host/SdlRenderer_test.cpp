@@ -1,0 +1,208 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+namespace {
+
+constexpr Color4 kRed{255, 0, 0, 255};
+constexpr Color4 kGreen{0, 255, 0, 255};
+constexpr Color4 kBlue{0, 0, 255, 255};
+constexpr Color4 kWhite{255, 255, 255, 255};
+constexpr Color4 kBlack{0, 0, 0, 255};
+
+std::vector<uint8_t> pixelsOf(std::initializer_list<Color4> colors) {
+    std::vector<uint8_t> rgba;
+    for (Color4 c : colors)
+        rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+    return rgba;
+}
+
+struct Picture {
+    std::vector<uint8_t> rgba;
+    int width = 0;
+    [[nodiscard]] Color4 at(int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * width + x) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+    }
+};
+
+testing::AssertionResult near(Color4 actual, Color4 expected, int tolerance) {
+    const auto off = [&](uint8_t a, uint8_t e) { return std::abs(int(a) - int(e)) > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
+        off(actual.a, expected.a))
+        return testing::AssertionFailure() << "got (" << int(actual.r) << "," << int(actual.g) << ","
+                                           << int(actual.b) << "," << int(actual.a) << ")";
+    return testing::AssertionSuccess();
+}
+
+TexturedQuad makeQuad(const Image* image, AffineTransform transform, Size size, Color4 color,
+                      BlendMode blend = BlendMode::Normal) {
+    TexturedQuad q;
+    q.image = image;
+    q.size = size;
+    q.transform = transform;
+    q.color = color;
+    q.blend = blend;
+    return q;
+}
+
+class SdlRendererTest : public testing::Test {
+protected:
+    // 2x2: red, green on the top row; blue, white below.
+    std::unique_ptr<Image> m_quadrants =
+        std::make_unique<Image>("quadrants", 2, 2, pixelsOf({kRed, kGreen, kBlue, kWhite}));
+    std::unique_ptr<Image> m_white = std::make_unique<Image>("white", 1, 1, pixelsOf({kWhite}));
+    std::unique_ptr<SdlRenderer> m_renderer = SdlRenderer::headless(1024, 768);
+
+    Picture frame(const DrawList& list) {
+        Picture picture;
+        int height = 0;
+        m_renderer->drawFrame(list);
+        picture.rgba = m_renderer->readFrame(picture.width, height);
+        return picture;
+    }
+};
+
+struct Probe {
+    int x, y;  // output pixels, y down
+    Color4 color;
+};
+
+struct PictureCase {
+    const char* name;
+    std::function<void(DrawList&, const Image& quadrants, const Image& white)> build;
+    std::vector<Probe> probes;
+};
+
+void PrintTo(const PictureCase& pictureCase, std::ostream* out) {
+    *out << pictureCase.name;
+}
+
+class SdlRendererPicture : public SdlRendererTest, public testing::WithParamInterface<PictureCase> {};
+
+TEST_P(SdlRendererPicture, ShowsExpectedPixels) {
+    DrawList list;
+    GetParam().build(list, *m_quadrants, *m_white);
+    const Picture picture = frame(list);
+    ASSERT_EQ(picture.width, 1024);
+    for (const Probe& probe : GetParam().probes)
+        EXPECT_TRUE(near(picture.at(probe.x, probe.y), probe.color, 3)) << "at " << probe.x << "," << probe.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, SdlRendererPicture,
+    testing::Values(
+        PictureCase{"SolidRectangleIsFlippedToYDown",
+                    [](DrawList& list, const Image&, const Image&) {
+                        list.add(makeQuad(nullptr, AffineTransform::translation(100, 100), {50, 50}, kRed));
+                    },
+                    {{125, 643, kRed}, {125, 125, kBlack}, {160, 643, kBlack}}},
+        PictureCase{
+            "ImageKeepsItsTopRowOnTop",
+            [](DrawList& list, const Image& quadrants, const Image&) {
+                list.add(makeQuad(&quadrants, AffineTransform::translation(200, 200), {100, 100}, kWhite));
+            },
+            {{220, 488, kRed}, {280, 488, kGreen}, {220, 548, kBlue}, {280, 548, kWhite}}},
+        PictureCase{"RotationTurnsClockwiseAboutTheQuadsOrigin",
+                    [](DrawList& list, const Image&, const Image& white) {
+                        const AffineTransform t =
+                            AffineTransform::translation(500, 400) * AffineTransform::rotation(90);
+                        list.add(makeQuad(&white, t, {200, 20}, kGreen));
+                    },
+                    {{510, 468, kGreen}, {510, 560, kGreen}, {510, 360, kBlack}, {600, 358, kBlack}}},
+        PictureCase{"FlipMirrorsInsideTheBox",
+                    [](DrawList& list, const Image& quadrants, const Image&) {
+                        TexturedQuad q =
+                            makeQuad(&quadrants, AffineTransform::translation(200, 200), {100, 100}, kWhite);
+                        q.flipX = true;
+                        list.add(q);
+                    },
+                    {{220, 488, kGreen}, {280, 488, kRed}, {220, 548, kWhite}}},
+        PictureCase{"MirroringTransformMirrorsTheImage",
+                    [](DrawList& list, const Image& quadrants, const Image&) {
+                        const AffineTransform t =
+                            AffineTransform::translation(300, 200) * AffineTransform::scaling(-1, 1);
+                        list.add(makeQuad(&quadrants, t, {100, 100}, kWhite));
+                    },
+                    {{220, 488, kGreen}, {280, 488, kRed}, {280, 548, kBlue}}},
+        PictureCase{"AdditiveBlendAdds",
+                    [](DrawList& list, const Image&, const Image& white) {
+                        const AffineTransform t = AffineTransform::translation(0, 0);
+                        list.add(makeQuad(&white, t, {100, 100}, {100, 0, 0, 255}, BlendMode::Additive));
+                        list.add(makeQuad(&white, t, {100, 100}, {0, 100, 0, 255}, BlendMode::Additive));
+                        list.add(makeQuad(nullptr, t, {50, 50}, {0, 0, 100, 255}, BlendMode::Additive));
+                    },
+                    {{75, 718, {100, 100, 0, 255}}, {25, 743, {100, 100, 100, 255}}}},
+        PictureCase{"OpacityBlendsOverWhatIsBelow",
+                    [](DrawList& list, const Image&, const Image& white) {
+                        const AffineTransform t = AffineTransform::translation(0, 0);
+                        list.add(makeQuad(nullptr, t, {100, 100}, kGreen));
+                        list.add(makeQuad(&white, t, {100, 100}, {255, 0, 0, 128}));
+                    },
+                    {{50, 718, {128, 127, 0, 255}}}},
+        PictureCase{"SkewedQuadIsAParallelogram",
+                    [](DrawList& list, const Image&, const Image& white) {
+                        const AffineTransform shear{1, 0, 0.5f, 1, 300, 300};
+                        list.add(makeQuad(&white, shear, {100, 100}, kBlue));
+                    },
+                    {{440, 378, kBlue}, {310, 378, kBlack}, {310, 458, kBlue}, {440, 458, kBlack}}},
+        PictureCase{"MeshUsesItsVertexColours",
+                    [](DrawList& list, const Image&, const Image&) {
+                        TriangleMesh mesh;
+                        mesh.vertices = {{{600, 100}, {0, 0}, kRed},
+                                         {{700, 100}, {1, 0}, kRed},
+                                         {{600, 200}, {0, 1}, kRed}};
+                        mesh.indices = {0, 1, 2};
+                        list.add(mesh);
+                    },
+                    {{620, 648, kRed}, {690, 578, kBlack}}}),
+    [](const testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SdlRendererTest, OffscreenPictureIsTransparentWithStraightAlpha) {
+    DrawList list;
+    list.add(makeQuad(m_white.get(), AffineTransform::identity(), {32, 16}, {255, 0, 0, 128}));
+    Picture picture;
+    picture.rgba = m_renderer->drawOffscreen(list, 64, 32);
+    picture.width = 64;
+    ASSERT_EQ(picture.rgba.size(), 64u * 32u * 4u);
+    EXPECT_TRUE(near(picture.at(16, 24), {255, 0, 0, 128}, 2));
+    EXPECT_TRUE(near(picture.at(16, 8), {0, 0, 0, 0}, 0));
+    EXPECT_TRUE(near(picture.at(48, 24), {0, 0, 0, 0}, 0));
+}
+
+TEST_F(SdlRendererTest, DesignSpaceIsStretchedOverTheOutput) {
+    m_renderer = SdlRenderer::headless(512, 384);
+    DrawList list;
+    list.add(makeQuad(nullptr, AffineTransform::translation(512, 384), {100, 100}, kRed));
+    const Picture picture = frame(list);
+    ASSERT_EQ(picture.width, 512);
+    EXPECT_TRUE(near(picture.at(280, 170), kRed, 0));
+    EXPECT_TRUE(near(picture.at(250, 170), kBlack, 0));
+}
+
+TEST_F(SdlRendererTest, NewPixelsOfAnImageAreDrawnAndIdleTexturesDropped) {
+    DrawList list;
+    list.add(makeQuad(m_white.get(), AffineTransform::identity(), {10, 10}, kWhite));
+    EXPECT_TRUE(near(frame(list).at(5, 763), kWhite, 0));
+    m_white->replacePixels(1, 1, pixelsOf({kBlue}));
+    EXPECT_TRUE(near(frame(list).at(5, 763), kBlue, 0));
+    for (int i = 0; i < 700; ++i)
+        m_renderer->drawFrame(DrawList{});
+    EXPECT_EQ(m_renderer->cachedTextureCount(), 0u);
+}
+
+TEST_F(SdlRendererTest, ReadsNoFrameBeforeTheFirst) {
+    int width = -1, height = -1;
+    EXPECT_TRUE(m_renderer->readFrame(width, height).empty());
+    EXPECT_EQ(width, 0);
+    EXPECT_EQ(height, 0);
+}
+
+}  // namespace
+}  // namespace engine
