@@ -1,0 +1,157 @@
+#include "engine/audio/SdlMixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Channels added at once when every channel is busy.
+constexpr int kExtraChannels = 16;
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(SdlMixerOptions options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, options.chunkSize) != 0) {
+        error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlMixerBackend>(
+        new SdlMixerBackend(Mix_AllocateChannels(options.effectChannels)));
+}
+
+SdlMixerBackend::SdlMixerBackend(int channels)
+    : m_idOfChannel(static_cast<size_t>(channels), 0), m_gainOfChannel(static_cast<size_t>(channels), 1) {}
+
+SdlMixerBackend::~SdlMixerBackend() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (m_music)
+        Mix_FreeMusic(m_music);
+    for (auto& [path, chunk] : m_chunks)
+        Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixerBackend::playMusic(const std::string& path, bool loop) {
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music)
+        return false;
+    stopMusic();
+    m_music = music;
+    return Mix_PlayMusic(m_music, loop ? -1 : 0) == 0;
+}
+
+void SdlMixerBackend::stopMusic() {
+    Mix_HaltMusic();
+    if (m_music)
+        Mix_FreeMusic(m_music);
+    m_music = nullptr;
+}
+
+void SdlMixerBackend::setMusicVolume(float volume) {
+    Mix_VolumeMusic(mixerVolume(volume));
+}
+
+bool SdlMixerBackend::playEffect(int id, const std::string& path, bool loop, float /*pitch*/, float pan,
+                                 float gain) {
+    Mix_Chunk* sound = chunk(path);
+    if (!sound)
+        return false;
+    forgetFinishedChannels();
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) {
+        const int count = Mix_AllocateChannels(static_cast<int>(m_idOfChannel.size()) + kExtraChannels);
+        m_idOfChannel.resize(static_cast<size_t>(count), 0);
+        m_gainOfChannel.resize(static_cast<size_t>(count), 1);
+        channel = Mix_GroupAvailable(-1);
+    }
+    if (channel < 0)
+        return true;  // the sound is fine; there is just no room to play it now
+    const auto index = static_cast<size_t>(channel);
+    m_gainOfChannel[index] = gain;
+    applyVolume(channel);
+    const float clampedPan = std::clamp(pan, -1.0f, 1.0f);
+    Mix_SetPanning(channel, static_cast<Uint8>(255 * std::min(1.0f, 1 - clampedPan)),
+                   static_cast<Uint8>(255 * std::min(1.0f, 1 + clampedPan)));
+    if (Mix_PlayChannel(channel, sound, loop ? -1 : 0) < 0)
+        return true;
+    m_idOfChannel[index] = id;
+    return true;
+}
+
+void SdlMixerBackend::stopEffect(int id) {
+    forgetFinishedChannels();
+    const auto found = std::find(m_idOfChannel.begin(), m_idOfChannel.end(), id);
+    if (id <= 0 || found == m_idOfChannel.end())
+        return;
+    Mix_HaltChannel(static_cast<int>(found - m_idOfChannel.begin()));
+    *found = 0;
+}
+
+void SdlMixerBackend::stopAllEffects() {
+    Mix_HaltChannel(-1);
+    std::fill(m_idOfChannel.begin(), m_idOfChannel.end(), 0);
+}
+
+void SdlMixerBackend::pauseAllEffects() {
+    Mix_Pause(-1);
+}
+
+void SdlMixerBackend::resumeAllEffects() {
+    Mix_Resume(-1);
+}
+
+void SdlMixerBackend::setEffectsVolume(float volume) {
+    m_effectsVolume = volume;
+    for (size_t channel = 0; channel < m_idOfChannel.size(); ++channel)
+        applyVolume(static_cast<int>(channel));
+}
+
+std::vector<int> SdlMixerBackend::playingEffects() {
+    forgetFinishedChannels();
+    std::vector<int> ids;
+    for (int id : m_idOfChannel)
+        if (id != 0)
+            ids.push_back(id);
+    return ids;
+}
+
+Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
+    if (const auto found = m_chunks.find(path); found != m_chunks.end())
+        return found->second;
+    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    if (loaded)
+        m_chunks.emplace(path, loaded);
+    return loaded;
+}
+
+// Asked when needed rather than told by Mix_ChannelFinished, whose callback runs on the audio thread.
+void SdlMixerBackend::forgetFinishedChannels() {
+    for (size_t channel = 0; channel < m_idOfChannel.size(); ++channel)
+        if (m_idOfChannel[channel] != 0 && !Mix_Playing(static_cast<int>(channel)))
+            m_idOfChannel[channel] = 0;
+}
+
+void SdlMixerBackend::applyVolume(int channel) {
+    Mix_Volume(channel, mixerVolume(m_effectsVolume * m_gainOfChannel[static_cast<size_t>(channel)]));
+}
+
+}  // namespace engine
