@@ -3,11 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/RandomSource.h"
+#include "engine/render/Renderer.h"
+
 namespace engine {
 
 class ActionManager;
 class Audio;
-class AudioBackend;
 class Director;
 class EventHub;
 class FileLookup;
@@ -15,9 +18,7 @@ class FontCache;
 class ImageCache;
 class InputDispatcher;
 class Log;
-class RandomSource;
 class ReleasePool;
-class Renderer;
 class Scheduler;
 class SettingsStore;
 
