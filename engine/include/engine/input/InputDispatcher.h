@@ -1,33 +1,77 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/input/Key.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 
 class EventHub;
+class KeyListener;
+class MultiTouchListener;
 class Node;
+class TouchListener;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
-// Stub: being written. Queues host input and delivers it to the running scene's listeners once a frame.
+// Queues host input and delivers it to the running scene's listeners at the start of a frame.
+// Listeners are held here and belong to a node: they hear only while the node runs, are asked in
+// reverse draw order (the node drawn on top first), and go when the node goes.
 class InputDispatcher {
 public:
-    explicit InputDispatcher(EventHub& events) : m_events(events) {}
+    explicit InputDispatcher(EventHub& events);
+    ~InputDispatcher();
+
     // From the host, any time between frames; viewPoint is in window pixels, y down.
-    void queueTouch(TouchPhase, Vec2, int = 0) {}
-    void queueKeyRelease(Key) {}
-    // Called by the director at the start of a frame.
-    void deliverPending(Node*) {}
+    void queueTouch(TouchPhase phase, Vec2 viewPoint, int touchId = 0);
+    void queueKeyRelease(Key key);
+    // Called by the director at the start of a frame with the running scene (null: nothing hears).
+    void deliverPending(Node* runningScene);
+
     // Off: queued and new events are dropped, not delivered.
-    void setDispatchEnabled(bool enabled) { m_enabled = enabled; }
+    void setDispatchEnabled(bool enabled);
     [[nodiscard]] bool isDispatchEnabled() const { return m_enabled; }
+
+    void addTouchListener(TouchListener* listener, Node* owner);
+    void addMultiTouchListener(MultiTouchListener* listener, Node* owner);
+    void addKeyListener(KeyListener* listener, Node* owner);
+    void removeTouchListener(TouchListener* listener);
     // Called when a node goes away, so no listener outlives its node.
-    void removeListenersFor(Node*) {}
+    void removeListenersFor(Node* owner);
 
 private:
+    struct PendingEvent {
+        bool isKey = false;
+        TouchPhase phase = TouchPhase::Began;
+        Vec2 viewPoint;
+        int touchId = 0;
+        Key key = Key::Back;
+    };
+    template <typename L>
+    struct Binding {
+        RefPtr<L> listener;
+        Node* owner;  // not owned
+    };
+
+    void deliverTouch(const PendingEvent& event, Node* scene);
+    void deliverKey(Key key, Node* scene);
+    Touch& trackTouch(const PendingEvent& event);
+    [[nodiscard]] bool canHearTouches(Node* owner) const;
+    bool offerToOneByOne(TouchPhase phase, Touch& touch, const std::vector<RefPtr<Node>>& order);
+    void offerToAllAtOnce(TouchPhase phase, Touch& touch, const std::vector<RefPtr<Node>>& order);
+
     EventHub& m_events;
     bool m_enabled = true;
+    std::vector<PendingEvent> m_pending;
+    std::vector<Binding<TouchListener>> m_touchListeners;
+    std::vector<Binding<MultiTouchListener>> m_multiTouchListeners;
+    std::vector<Binding<KeyListener>> m_keyListeners;
+    std::map<int, Touch> m_touches;
+    std::map<int, TouchListener*> m_claims;  // touch id -> claiming listener, while it is held above
 };
 
 }  // namespace engine

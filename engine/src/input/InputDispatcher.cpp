@@ -1,0 +1,213 @@
+#include "engine/input/InputDispatcher.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/EventHub.h"
+#include "engine/input/KeyListener.h"
+#include "engine/input/MultiTouchListener.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+
+// The running nodes of the scene, the one drawn on top first. Held for the whole delivery, since a
+// handler may remove nodes that are still to be asked.
+std::vector<RefPtr<Node>> topFirst(Node* scene) {
+    std::vector<Node*> drawOrder;
+    std::function<void(Node*)> walk = [&](Node* node) {
+        if (!node->isRunning()) return;
+        const std::vector<Node*> children = node->childrenInDrawOrder();
+        auto child = children.begin();
+        for (; child != children.end() && (*child)->localZOrder() < 0; ++child) walk(*child);
+        drawOrder.push_back(node);
+        for (; child != children.end(); ++child) walk(*child);
+    };
+    if (scene) walk(scene);
+    return {drawOrder.rbegin(), drawOrder.rend()};
+}
+
+// The listeners to ask, in priority order, as they stand now; callbacks may change the registrations.
+template <typename L, typename B>
+std::vector<RefPtr<L>> inPriorityOrder(const std::vector<B>& bindings, const std::vector<RefPtr<Node>>& order,
+                                       const std::function<bool(Node*)>& hears) {
+    std::vector<RefPtr<L>> result;
+    for (const RefPtr<Node>& node : order) {
+        if (!hears(node.get())) continue;
+        for (const B& binding : bindings)
+            if (binding.owner == node.get()) result.push_back(binding.listener);
+    }
+    return result;
+}
+
+template <typename B, typename L>
+bool isRegistered(const std::vector<B>& bindings, const L* listener) {
+    return std::any_of(bindings.begin(), bindings.end(),
+                       [&](const B& binding) { return binding.listener.get() == listener; });
+}
+
+const char* phaseName(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began: return "began";
+        case TouchPhase::Moved: return "moved";
+        case TouchPhase::Ended: return "ended";
+        case TouchPhase::Cancelled: return "cancelled";
+    }
+    return "";
+}
+
+}  // namespace
+
+InputDispatcher::InputDispatcher(EventHub& events) : m_events(events) {}
+
+InputDispatcher::~InputDispatcher() = default;
+
+void InputDispatcher::queueTouch(TouchPhase phase, Vec2 viewPoint, int touchId) {
+    if (!m_enabled) return;
+    m_pending.push_back({false, phase, viewPoint, touchId, Key::Back});
+}
+
+void InputDispatcher::queueKeyRelease(Key key) {
+    if (!m_enabled) return;
+    m_pending.push_back({true, TouchPhase::Began, {}, 0, key});
+}
+
+void InputDispatcher::setDispatchEnabled(bool enabled) {
+    m_enabled = enabled;
+    if (!enabled) m_pending.clear();
+}
+
+void InputDispatcher::deliverPending(Node* runningScene) {
+    std::vector<PendingEvent> events;
+    events.swap(m_pending);
+    for (const PendingEvent& event : events) {
+        // A handler may switch the dispatch off (a scene change starting): the rest is dropped.
+        if (!m_enabled) return;
+        if (event.isKey)
+            deliverKey(event.key, runningScene);
+        else
+            deliverTouch(event, runningScene);
+    }
+}
+
+Touch& InputDispatcher::trackTouch(const PendingEvent& event) {
+    const Vec2 location = Engine::current().director().convertViewToDesign(event.viewPoint);
+    Touch& touch = m_touches[event.touchId];
+    if (event.phase == TouchPhase::Began) {
+        touch = Touch{event.touchId, event.viewPoint, location, location, location};
+    } else {
+        touch.previousLocation = touch.location;
+        touch.viewLocation = event.viewPoint;
+        touch.location = location;
+    }
+    return touch;
+}
+
+void InputDispatcher::deliverTouch(const PendingEvent& event, Node* scene) {
+    m_events.emit({"input",
+                   {{"phase", std::string(phaseName(event.phase))},
+                    {"x", static_cast<double>(event.viewPoint.x)},
+                    {"y", static_cast<double>(event.viewPoint.y)}}});
+    if (event.phase != TouchPhase::Began && !m_touches.contains(event.touchId)) return;
+    Touch touch = trackTouch(event);
+    const std::vector<RefPtr<Node>> order = topFirst(scene);
+    const bool swallowed = offerToOneByOne(event.phase, touch, order);
+    if (!swallowed) offerToAllAtOnce(event.phase, touch, order);
+    if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled) {
+        m_touches.erase(event.touchId);
+        m_claims.erase(event.touchId);
+    }
+}
+
+bool InputDispatcher::canHearTouches(Node* owner) const {
+    const auto* layer = dynamic_cast<const Layer*>(owner);
+    return !layer || layer->isTouchEnabled();
+}
+
+bool InputDispatcher::offerToOneByOne(TouchPhase phase, Touch& touch, const std::vector<RefPtr<Node>>& order) {
+    if (phase == TouchPhase::Began) {
+        const auto hears = [this](Node* node) { return canHearTouches(node); };
+        for (const RefPtr<TouchListener>& listener : inPriorityOrder<TouchListener>(m_touchListeners, order, hears)) {
+            if (!isRegistered(m_touchListeners, listener.get()) || !listener->isEnabled()) continue;
+            if (listener->onTouchBegan && listener->onTouchBegan(&touch)) {
+                m_claims[touch.id] = listener.get();
+                if (listener->swallowsTouches()) return true;
+            }
+        }
+        return false;
+    }
+    const auto claim = m_claims.find(touch.id);
+    if (claim == m_claims.end() || !isRegistered(m_touchListeners, claim->second)) return false;
+    RefPtr<TouchListener> claimer = claim->second;
+    const auto& handler = phase == TouchPhase::Moved   ? claimer->onTouchMoved
+                          : phase == TouchPhase::Ended ? claimer->onTouchEnded
+                                                       : claimer->onTouchCancelled;
+    if (handler) handler(&touch);
+    return claimer->swallowsTouches();
+}
+
+void InputDispatcher::offerToAllAtOnce(TouchPhase phase, Touch& touch, const std::vector<RefPtr<Node>>& order) {
+    const auto hears = [this](Node* node) { return canHearTouches(node); };
+    const std::vector<Touch*> touches{&touch};
+    for (const RefPtr<MultiTouchListener>& listener :
+         inPriorityOrder<MultiTouchListener>(m_multiTouchListeners, order, hears)) {
+        if (!isRegistered(m_multiTouchListeners, listener.get()) || !listener->isEnabled()) continue;
+        const auto& handler = phase == TouchPhase::Began   ? listener->onTouchesBegan
+                              : phase == TouchPhase::Moved ? listener->onTouchesMoved
+                              : phase == TouchPhase::Ended ? listener->onTouchesEnded
+                                                           : listener->onTouchesCancelled;
+        if (handler) handler(touches);
+    }
+}
+
+void InputDispatcher::deliverKey(Key key, Node* scene) {
+    const std::vector<RefPtr<Node>> order = topFirst(scene);
+    std::set<Layer*> layersCalled;
+    const auto callLayerOnce = [&](Layer* layer) {
+        if (layersCalled.insert(layer).second) layer->onKeyReleased(key);
+    };
+    for (const RefPtr<Node>& node : order) {
+        auto* layer = dynamic_cast<Layer*>(node.get());
+        if (layer && layer->isKeyboardEnabled()) callLayerOnce(layer);
+        for (const RefPtr<KeyListener>& listener :
+             inPriorityOrder<KeyListener>(m_keyListeners, {node}, [](Node*) { return true; })) {
+            if (!isRegistered(m_keyListeners, listener.get())) continue;
+            if (listener->forwardsToOwnerLayer() && layer)
+                callLayerOnce(layer);
+            else if (listener->onKeyReleased)
+                listener->onKeyReleased(key);
+        }
+    }
+}
+
+void InputDispatcher::addTouchListener(TouchListener* listener, Node* owner) {
+    m_touchListeners.push_back({listener, owner});
+}
+
+void InputDispatcher::addMultiTouchListener(MultiTouchListener* listener, Node* owner) {
+    m_multiTouchListeners.push_back({listener, owner});
+}
+
+void InputDispatcher::addKeyListener(KeyListener* listener, Node* owner) {
+    m_keyListeners.push_back({listener, owner});
+}
+
+void InputDispatcher::removeTouchListener(TouchListener* listener) {
+    std::erase_if(m_touchListeners, [&](const auto& binding) { return binding.listener.get() == listener; });
+}
+
+void InputDispatcher::removeListenersFor(Node* owner) {
+    const auto ownedBy = [owner](const auto& binding) { return binding.owner == owner; };
+    std::erase_if(m_touchListeners, ownedBy);
+    std::erase_if(m_multiTouchListeners, ownedBy);
+    std::erase_if(m_keyListeners, ownedBy);
+}
+
+}  // namespace engine
