@@ -1,0 +1,100 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EventHub.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Node.h"
+
+namespace engine::fixtures {
+
+inline constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr const char* kDejaVuSerif = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+
+// A fresh asset pack in a temporary folder, an engine whose resources are there, and the "missing"
+// events that engine emits. The folder goes with the fixture, after the engine.
+class TempAssets : public ::testing::Test {
+protected:
+    TempAssets() : m_folder(makeFolder()) {
+        EngineOptions options;
+        options.resourcesDir = m_folder;
+        options.writableDir = m_folder;
+        m_engine = std::make_unique<Engine>(std::move(options));
+        m_engine->events().addListener([this](const Event& event) {
+            if (event.kind == "missing")
+                m_missing.push_back(event);
+        });
+    }
+    ~TempAssets() override {
+        m_engine.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    // A width x height PNG of one colour at name, folders made as needed.
+    void writeImage(const std::string& name, int width, int height, Color4 color = {}) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+        const std::filesystem::path path = prepare(name);
+        EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+    }
+
+    void copyFile(const std::string& from, const std::string& name) {
+        std::filesystem::copy_file(from, prepare(name), std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // The one quad node draws (a default quad, and a failure, when it draws anything else).
+    [[nodiscard]] static TexturedQuad onlyQuadOf(Node& node) {
+        DrawList list;
+        node.visit(list, AffineTransform::identity());
+        EXPECT_EQ(list.commands().size(), 1u);
+        const auto* quad =
+            list.commands().empty() ? nullptr : std::get_if<TexturedQuad>(&list.commands().front());
+        return quad ? *quad : TexturedQuad{};
+    }
+
+    // The value node describes under name; false when it has none.
+    [[nodiscard]] static EventValue describedField(const Node& node, const std::string& name) {
+        std::vector<EventField> fields;
+        node.describe(fields);
+        for (const EventField& field : fields)
+            if (field.name == name)
+                return field.value;
+        return false;
+    }
+
+    [[nodiscard]] static std::string missingFile(const Event& event) {
+        const EventValue* file = event.field("file");
+        return file ? std::get<std::string>(*file) : std::string();
+    }
+
+    std::string m_folder;
+    std::unique_ptr<Engine> m_engine;
+    std::vector<Event> m_missing;
+
+private:
+    static std::string makeFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pp-assets-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            ADD_FAILURE() << "cannot make a temporary folder";
+        return pattern;
+    }
+    std::filesystem::path prepare(const std::string& name) const {
+        const std::filesystem::path path = std::filesystem::path(m_folder) / name;
+        std::filesystem::create_directories(path.parent_path());
+        return path;
+    }
+};
+
+}  // namespace engine::fixtures

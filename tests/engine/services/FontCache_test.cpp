@@ -1,0 +1,75 @@
+#include "engine/services/FontCache.h"
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/scene/TempAssets.h"
+
+namespace engine {
+namespace {
+
+class FontCacheTest : public fixtures::TempAssets {
+protected:
+    FontCache& fonts() { return m_engine->fonts(); }
+
+    static std::string familyOf(TTF_Font* font) {
+        const char* family = font ? TTF_FontFaceFamilyName(font) : nullptr;
+        return family ? family : "<none>";
+    }
+};
+
+TEST_F(FontCacheTest, FindsANameAsAFileOrInTheFontsFolder) {
+    struct Case {
+        std::string placedAt;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"fonts/Sans.ttf", "Sans"},
+        {"fonts/Round Hand.otf", "Round Hand"},
+        {"fonts/Sans.ttf", "fonts/Sans.ttf"},
+        {"custom/face.ttf", "custom/face.ttf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        copyFile(fixtures::kDejaVuSerif, c.placedAt);
+        EXPECT_EQ(familyOf(fonts().font(c.name, 20)), "DejaVu Serif");
+    }
+    EXPECT_TRUE(m_missing.empty());
+}
+
+TEST_F(FontCacheTest, KeepsOneFontPerNameAndSize) {
+    copyFile(fixtures::kDejaVuSans, "fonts/Sans.ttf");
+    TTF_Font* small = fonts().font("Sans", 12);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(fonts().font("Sans", 12), small);
+    TTF_Font* large = fonts().font("Sans", 40);
+    ASSERT_NE(large, nullptr);
+    EXPECT_NE(large, small);
+    EXPECT_GT(TTF_FontHeight(large), TTF_FontHeight(small));
+}
+
+TEST_F(FontCacheTest, AMissingOrUnreadableFontFallsBackToThePackDefaultReportedOnce) {
+    copyFile(fixtures::kDejaVuSerif, "fonts/default.ttf");
+    std::ofstream(std::filesystem::path(m_folder) / "fonts/Broken.ttf") << "not a font";
+    for (const std::string name : {"Nowhere", "Broken"}) {
+        SCOPED_TRACE(name);
+        m_missing.clear();
+        EXPECT_EQ(familyOf(fonts().font(name, 20)), "DejaVu Serif");
+        EXPECT_EQ(familyOf(fonts().font(name, 30)), "DejaVu Serif");
+        EXPECT_EQ(familyOf(fonts().font(name, 20)), "DejaVu Serif");
+        ASSERT_EQ(m_missing.size(), 1u);
+        ASSERT_NE(m_missing.front().field("kind"), nullptr);
+        EXPECT_EQ(*m_missing.front().field("kind"), EventValue(std::string("font")));
+        EXPECT_EQ(missingFile(m_missing.front()), name);
+    }
+}
+
+TEST_F(FontCacheTest, WithoutAPackDefaultFallsBackToTheSystemFont) {
+    EXPECT_EQ(familyOf(fonts().font("Nowhere", 20)), "DejaVu Sans");
+    EXPECT_EQ(m_missing.size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
