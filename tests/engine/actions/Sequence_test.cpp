@@ -1,0 +1,110 @@
+#include "engine/actions/Sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/EaseBackOut.h"
+#include "engine/actions/Hide.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Place.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Show.h"
+#include "engine/actions/ActionTest.h"
+
+namespace engine::testing {
+namespace {
+
+using SequenceTest = ActionTest;
+
+TEST_F(SequenceTest, InstantAndZeroLengthPartsAtOneMomentHappenInTheSameStep) {
+    m_node->runAction(Sequence::create({
+        JournalAction::create("a", 0.1f, m_journal),
+        Hide::create(),
+        Place::create({5, 6}),
+        CallFunc::create([this] { m_journal.push_back("call"); }),
+        JournalAction::create("zero", 0, m_journal),
+        JournalAction::create("b", 0.1f, m_journal),
+        Show::create(),
+    }));
+
+    stepFrames(7);
+    EXPECT_FALSE(m_node->isVisible());
+    EXPECT_EQ(m_node->position(), Vec2(5, 6));
+    stepFrames(5);
+    EXPECT_EQ(running(), 1u);
+    stepFrames(1);
+    EXPECT_TRUE(m_node->isVisible());
+    EXPECT_EQ(running(), 0u);
+    EXPECT_EQ(m_journal, (Journal{"0 a start", "7 a end", "7 a stop", "call", "7 zero start", "7 zero end",
+                                  "7 zero stop", "7 b start", "13 b end", "13 b stop"}));
+}
+
+TEST_F(SequenceTest, EachPartReadsItsStartValuesWhenItsTurnComes) {
+    MoveTo* move = MoveTo::create(0.2f, {110, 50});
+    m_node->runAction(Sequence::create({Place::create({50, 50}), move}));
+
+    stepFrames(1 + 6);
+    EXPECT_FLOAT_EQ(m_node->position().x, 80);
+    stepFrames(6);
+    EXPECT_EQ(m_node->position(), Vec2(110, 50));
+}
+
+TEST_F(SequenceTest, StoppingReachesOnlyThePartsThatStartedAndEachOnce) {
+    struct Case {
+        int framesBeforeStop;
+        int secondRuns;
+    };
+    // The parts switch in frame 13; by frame 40 the sequence has ended.
+    for (const Case& c : {Case{5, 0}, Case{12, 0}, Case{13, 1}, Case{20, 1}, Case{40, 1}}) {
+        SCOPED_TRACE(c.framesBeforeStop);
+        const RefPtr<JournalAction> first = JournalAction::create("a", 0.2f, m_journal);
+        const RefPtr<JournalAction> second = JournalAction::create("b", 0.2f, m_journal);
+        m_node->runAction(Sequence::create({first.get(), second.get()}));
+        stepFrames(c.framesBeforeStop);
+        m_node->stopAllActions();
+        m_node->stopAllActions();
+        EXPECT_EQ(first->starts, 1);
+        EXPECT_EQ(first->stops, 1);
+        EXPECT_EQ(second->starts, c.secondRuns);
+        EXPECT_EQ(second->stops, c.secondRuns);
+    }
+}
+
+TEST_F(SequenceTest, ACallBackThatStopsTheNodeEndsTheSequenceThere) {
+    const RefPtr<JournalAction> after = JournalAction::create("after", 0.1f, m_journal);
+    m_node->runAction(Sequence::create({
+        JournalAction::create("before", 0.1f, m_journal),
+        CallFunc::create([this] { m_node->stopAllActions(); }),
+        after.get(),
+    }));
+
+    stepFrames(10);
+    EXPECT_EQ(running(), 0u);
+    EXPECT_EQ(after->starts, 0);
+    EXPECT_EQ(m_journal, (Journal{"0 before start", "7 before end", "7 before stop"}));
+}
+
+TEST_F(SequenceTest, AnEasingCarriesTheLastPartPastItsEndAndBack) {
+    m_node->runAction(EaseBackOut::create(Sequence::create({ScaleTo::create(0.5f, 0.9f), ScaleTo::create(0.5f, 1)})));
+
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        stepFrames(1);
+        largest = std::max(largest, m_node->scale());
+    }
+    EXPECT_GT(largest, 1.01f);
+    stepFrames(1);
+    EXPECT_EQ(m_node->scale(), 1);
+    EXPECT_EQ(running(), 0u);
+}
+
+TEST_F(SequenceTest, RefusesPartsThatAreMissingOrNeverEnd) {
+    EXPECT_EQ(Sequence::create({MoveTo::create(1, {}), nullptr}), nullptr);
+    EXPECT_EQ(Sequence::create({RepeatForever::create(MoveTo::create(1, {}))}), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::testing
