@@ -33,6 +33,9 @@ std::string realText(double value) {
 
 }  // namespace
 
+// Only strings and dates ever fill m_text.
+const std::string& PlistValue::text() const { return m_text; }
+
 PlistValue PlistValue::dict() { return PlistValue(Type::Dict); }
 
 PlistValue PlistValue::array() { return PlistValue(Type::Array); }

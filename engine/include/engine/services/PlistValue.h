@@ -42,6 +42,8 @@ public:
 
     // Strings and dates as written; numbers and booleans as text.
     [[nodiscard]] std::string asString(const std::string& fallback = "") const;
+    // A string's or date's own text, living as long as the value; the shared empty text for anything else.
+    [[nodiscard]] const std::string& text() const;
     // Integers and reals are interchangeable (reals truncate toward zero); so is a string that holds
     // nothing but a number, and a boolean (0 or 1).
     [[nodiscard]] int asInt(int fallback = 0) const;
