@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+#include "skeleton/BoneData.h"
+
+namespace skeleton {
+
+// A bone of a posed skeleton: its local pose and, after updateWorldTransform, its transform in skeleton
+// space (y up, degrees counter-clockwise). Looks at its data and its parent, owns neither.
+class Bone {
+public:
+    Bone(const BoneData& data, const Bone* parent);
+
+    [[nodiscard]] const BoneData& data() const { return *m_data; }
+    [[nodiscard]] const Bone* parent() const { return m_parent; }
+    [[nodiscard]] BoneLocal& local() { return m_local; }
+    [[nodiscard]] const BoneLocal& local() const { return m_local; }
+    void setToSetupPose() { m_local = m_data->setup; }
+    // The parent must be updated first.
+    void updateWorldTransform();
+
+    // World matrix: x' = a*x + b*y + worldX, y' = c*x + d*y + worldY.
+    [[nodiscard]] float a() const { return m_a; }
+    [[nodiscard]] float b() const { return m_b; }
+    [[nodiscard]] float c() const { return m_c; }
+    [[nodiscard]] float d() const { return m_d; }
+    [[nodiscard]] float worldX() const { return m_worldX; }
+    [[nodiscard]] float worldY() const { return m_worldY; }
+    [[nodiscard]] float worldRotation() const;
+    [[nodiscard]] float worldScaleX() const;
+    [[nodiscard]] float worldScaleY() const;
+    // The rotation relative to the parent bone.
+    [[nodiscard]] float rotation() const { return m_local.rotation; }
+    [[nodiscard]] engine::Vec2 localToWorld(engine::Vec2 point) const {
+        return {m_a * point.x + m_b * point.y + m_worldX, m_c * point.x + m_d * point.y + m_worldY};
+    }
+
+private:
+    void setLocalMatrix(float rotationX, float rotationY, float scaleX, float scaleY);
+    void inheritNoRotationOrReflection();
+    void inheritNoScale();
+
+    const BoneData* m_data;
+    const Bone* m_parent;
+    BoneLocal m_local;
+    float m_a = 1, m_b = 0, m_c = 0, m_d = 1;
+    float m_worldX = 0, m_worldY = 0;
+};
+
+}  // namespace skeleton

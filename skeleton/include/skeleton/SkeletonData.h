@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "skeleton/Animation.h"
+#include "skeleton/BoneData.h"
+#include "skeleton/Skin.h"
+#include "skeleton/SlotData.h"
+
+namespace skeleton {
+
+// A parsed skeleton file: its setup pose, skins and animations. Owns them all; its attachments point
+// into the atlas it was read with, which must outlive it. Many skeletons may share one.
+class SkeletonData {
+public:
+    SkeletonData() = default;
+    SkeletonData(const SkeletonData&) = delete;
+    SkeletonData& operator=(const SkeletonData&) = delete;
+
+    [[nodiscard]] const std::string& version() const { return m_version; }
+    [[nodiscard]] const std::vector<BoneData>& bones() const { return m_bones; }
+    [[nodiscard]] const std::vector<SlotData>& slots() const { return m_slots; }
+    [[nodiscard]] const std::vector<std::unique_ptr<Skin>>& skins() const { return m_skins; }
+    // The skin named "default", or null.
+    [[nodiscard]] const Skin* defaultSkin() const;
+    [[nodiscard]] const std::vector<std::unique_ptr<Animation>>& animations() const { return m_animations; }
+
+    // -1 when there is none of that name.
+    [[nodiscard]] int findBone(const std::string& name) const;
+    [[nodiscard]] int findSlot(const std::string& name) const;
+    [[nodiscard]] const Skin* findSkin(const std::string& name) const;
+    [[nodiscard]] const Animation* findAnimation(const std::string& name) const;
+    // In file order.
+    [[nodiscard]] std::vector<std::string> animationNames() const;
+
+private:
+    friend class SkeletonFileReader;
+
+    std::string m_version;
+    std::vector<BoneData> m_bones;
+    std::vector<SlotData> m_slots;
+    std::vector<std::unique_ptr<Skin>> m_skins;
+    std::vector<std::unique_ptr<Animation>> m_animations;
+};
+
+}  // namespace skeleton

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "skeleton/AnimationState.h"
+#include "skeleton/Skeleton.h"
+
+namespace skeleton {
+
+class Atlas;
+class SkeletonData;
+
+// A node that poses and draws a skeleton. Its origin is the skeleton's root; the node's position, scale
+// and rotation apply on top. Each frame it advances its tracks, applies them and updates the world
+// transforms in its update (scheduled when it is made, so ahead of the children added later).
+// A node whose files could not be read shows nothing, and every call on it is safe.
+class SkeletonNode : public engine::Node {
+public:
+    // Reads and owns the data and the atlas. Never null.
+    static SkeletonNode* createWithFiles(const std::string& jsonFile, const std::string& atlasFile,
+                                         float scale = 1);
+    // Looks at data and atlas, which must outlive the node (either may be null). Never null.
+    static SkeletonNode* createWithData(const SkeletonData* data, const Atlas* atlas);
+    ~SkeletonNode() override;
+
+    // See AnimationState. False when the name is unknown (logged) or the node has no data.
+    bool setAnimation(size_t track, const std::string& name, bool loop);
+    bool addAnimation(size_t track, const std::string& name, bool loop, float delay = 0);
+    void clearTrack(size_t track);
+    void clearTracks();
+    // Bones and slots, then world transforms.
+    void setToSetupPose();
+    void setBonesToSetupPose();
+    void setSlotsToSetupPose();
+    [[nodiscard]] std::vector<std::string> animationNames() const;
+    // The animation name on each track, "" for an empty track.
+    [[nodiscard]] std::vector<std::string> currentAnimationNames() const;
+
+    // Null when there is no such bone. Its world values are in the node's space, as of the last update.
+    [[nodiscard]] const Bone* findBone(const std::string& name) const;
+    // Null without data.
+    [[nodiscard]] Skeleton* skeleton() { return m_skeleton ? &*m_skeleton : nullptr; }
+    [[nodiscard]] const Skeleton* skeleton() const { return m_skeleton ? &*m_skeleton : nullptr; }
+    [[nodiscard]] const AnimationState& state() const { return m_state; }
+
+    void update(float dt) override;
+    void draw(engine::DrawList& list, const engine::AffineTransform& world) override;
+    void describe(std::vector<engine::EventField>& fields) const override;
+
+    SkeletonNode() = default;
+
+private:
+    void useData(const SkeletonData* data, const Atlas* atlas);
+    static SkeletonNode* autoreleased(SkeletonNode* node);
+
+    std::unique_ptr<Atlas> m_ownedAtlas;
+    std::unique_ptr<SkeletonData> m_ownedData;
+    const Atlas* m_atlas = nullptr;  // not owned unless it is m_ownedAtlas
+    std::optional<Skeleton> m_skeleton;
+    AnimationState m_state{nullptr};
+    std::vector<engine::Vec2> m_scratch;  // vertex positions, reused between frames
+};
+
+}  // namespace skeleton

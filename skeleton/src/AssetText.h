@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace skeleton {
+
+// The whole text of an asset, found through the current engine's file lookup; empty when unreadable.
+std::optional<std::string> readAssetText(const std::string& name);
+
+// The folder part of an asset name, with its trailing '/' ("" when there is none).
+std::string folderOf(const std::string& name);
+
+}  // namespace skeleton

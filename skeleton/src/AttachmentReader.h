@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "JsonFields.h"
+#include "skeleton/Attachment.h"
+#include "skeleton/MeshAttachment.h"
+
+namespace skeleton {
+
+class Atlas;
+class Skin;
+
+// Builds the attachments of skins. Linked meshes wait until every skin is read, then take their
+// parent's shape.
+class AttachmentReader {
+public:
+    AttachmentReader(const Atlas* atlas, float scale, size_t boneCount)
+        : m_atlas(atlas), m_scale(scale), m_boneCount(boneCount) {}
+
+    // Adds the attachment to skin, unless it is of a kind that draws nothing or its region is missing
+    // from the atlas (logged). Throws MalformedSkeleton.
+    void read(Skin& skin, size_t slot, const std::string& name, const json::Value& value);
+    // findSkin("") is the default skin. Throws MalformedSkeleton when a parent is missing.
+    void resolveLinkedMeshes(const std::function<Skin*(const std::string&)>& findSkin);
+
+private:
+    struct LinkedMesh {
+        Skin* skin;
+        size_t slot;
+        std::string name;
+        std::string parent;
+        std::string parentSkin;
+        const AtlasRegion* region;
+        Color color;
+        float width;
+        float height;
+    };
+
+    // False when the atlas lacks the region (logged); region stays null without an atlas.
+    bool findRegion(const std::string& path, const AtlasRegion*& region) const;
+    [[nodiscard]] MeshGeometry readMeshGeometry(const json::Value& value) const;
+    void readInfluences(const json::Value& vertices, MeshGeometry& geometry) const;
+
+    const Atlas* m_atlas;
+    float m_scale;
+    size_t m_boneCount;
+    std::vector<LinkedMesh> m_linkedMeshes;
+};
+
+}  // namespace skeleton

@@ -1,0 +1,37 @@
+#include "skeleton/SkeletonJsonReader.h"
+
+#include <rapidjson/document.h>
+
+#include "AssetText.h"
+#include "SkeletonFileReader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace skeleton {
+
+namespace {
+
+std::unique_ptr<SkeletonData> failed() {
+    if (engine::Engine::hasCurrent()) engine::Engine::current().log().debug("Error reading skeleton data file.");
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<SkeletonData> SkeletonJsonReader::read(const std::string& file) const {
+    const std::optional<std::string> text = readAssetText(file);
+    return text ? readText(*text) : failed();
+}
+
+std::unique_ptr<SkeletonData> SkeletonJsonReader::readText(std::string_view json) const {
+    rapidjson::Document document;
+    document.Parse(json.data(), json.size());
+    if (document.HasParseError()) return failed();
+    try {
+        return SkeletonFileReader(m_atlas, m_scale).read(document);
+    } catch (const MalformedSkeleton&) {
+        return failed();
+    }
+}
+
+}  // namespace skeleton

@@ -1,0 +1,117 @@
+#include "skeleton/SkeletonNode.h"
+
+#include <algorithm>
+
+#include "engine/render/DrawList.h"
+#include "skeleton/Atlas.h"
+#include "skeleton/AtlasRegion.h"
+#include "skeleton/Attachment.h"
+#include "skeleton/SkeletonJsonReader.h"
+
+namespace skeleton {
+
+namespace {
+
+uint8_t toByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+SkeletonNode* SkeletonNode::autoreleased(SkeletonNode* node) {
+    node->scheduleUpdate();
+    node->autorelease();
+    return node;
+}
+
+SkeletonNode* SkeletonNode::createWithFiles(const std::string& jsonFile, const std::string& atlasFile, float scale) {
+    auto* node = new SkeletonNode();
+    node->m_ownedAtlas = Atlas::load(atlasFile);
+    if (node->m_ownedAtlas) node->m_ownedData = SkeletonJsonReader(node->m_ownedAtlas.get(), scale).read(jsonFile);
+    node->useData(node->m_ownedData.get(), node->m_ownedAtlas.get());
+    return autoreleased(node);
+}
+
+SkeletonNode* SkeletonNode::createWithData(const SkeletonData* data, const Atlas* atlas) {
+    auto* node = new SkeletonNode();
+    node->useData(data, atlas);
+    return autoreleased(node);
+}
+
+SkeletonNode::~SkeletonNode() = default;
+
+void SkeletonNode::useData(const SkeletonData* data, const Atlas* atlas) {
+    m_atlas = atlas;
+    m_state = AnimationState(data);
+    if (data) m_skeleton.emplace(*data);
+}
+
+bool SkeletonNode::setAnimation(size_t track, const std::string& name, bool loop) {
+    return m_state.setAnimation(track, name, loop);
+}
+
+bool SkeletonNode::addAnimation(size_t track, const std::string& name, bool loop, float delay) {
+    return m_state.addAnimation(track, name, loop, delay);
+}
+
+void SkeletonNode::clearTrack(size_t track) { m_state.clearTrack(track); }
+
+void SkeletonNode::clearTracks() { m_state.clearTracks(); }
+
+void SkeletonNode::setToSetupPose() {
+    setBonesToSetupPose();
+    setSlotsToSetupPose();
+}
+
+void SkeletonNode::setBonesToSetupPose() {
+    if (!m_skeleton) return;
+    m_skeleton->setBonesToSetupPose();
+    m_skeleton->updateWorldTransform();
+}
+
+void SkeletonNode::setSlotsToSetupPose() {
+    if (m_skeleton) m_skeleton->setSlotsToSetupPose();
+}
+
+std::vector<std::string> SkeletonNode::animationNames() const {
+    return m_skeleton ? m_skeleton->data().animationNames() : std::vector<std::string>{};
+}
+
+std::vector<std::string> SkeletonNode::currentAnimationNames() const { return m_state.currentNames(); }
+
+const Bone* SkeletonNode::findBone(const std::string& name) const {
+    return m_skeleton ? m_skeleton->findBone(name) : nullptr;
+}
+
+void SkeletonNode::update(float dt) {
+    if (!m_skeleton) return;
+    m_state.update(dt);
+    m_state.apply(*m_skeleton);
+    m_skeleton->updateWorldTransform();
+}
+
+void SkeletonNode::draw(engine::DrawList& list, const engine::AffineTransform& world) {
+    if (!m_skeleton) return;
+    const Color tint{m_color.r / 255.0f, m_color.g / 255.0f, m_color.b / 255.0f, m_opacity / 255.0f};
+    for (size_t index : m_skeleton->drawOrder()) {
+        const Slot& slot = m_skeleton->slots()[index];
+        const Attachment* attachment = slot.attachment();
+        if (!attachment) continue;
+        const Color color = tint * slot.color() * attachment->color();
+        if (color.a <= 0) continue;
+        attachment->computeWorldVertices(*m_skeleton, slot, m_scratch);
+        engine::TriangleMesh mesh;
+        const AtlasRegion* region = attachment->region();
+        mesh.image = region && m_atlas ? m_atlas->pageImage(region->page) : nullptr;
+        mesh.blend = slot.data().blend;
+        mesh.indices = attachment->triangles();
+        const engine::Color4 vertexColor{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+        for (size_t i = 0; i < m_scratch.size(); ++i)
+            mesh.vertices.push_back({world.apply(m_scratch[i]), attachment->uvs()[i], vertexColor});
+        list.add(std::move(mesh));
+    }
+}
+
+void SkeletonNode::describe(std::vector<engine::EventField>& fields) const {
+    fields.push_back({"animations", currentAnimationNames()});
+}
+
+}  // namespace skeleton

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/EventHub.h"
+#include "engine/core/Log.h"
+
+namespace skeleton::test {
+
+inline const std::string kRay3k = std::string(PP_SHARED_DIR) + "/external/spine-3.8-ray3k/";
+inline const std::string kPsxDisk = std::string(PP_SHARED_DIR) + "/external/spine-4.1-psx-disk/";
+
+// Collects the engine's log lines for as long as it lives.
+class LogLines {
+public:
+    explicit LogLines(engine::Engine& engine) : m_events(engine.events()) {
+        m_id = m_events.addListener([this](const engine::Event& event) {
+            if (event.kind != "log") return;
+            if (const auto* text = event.field("text")) {
+                if (const auto* line = std::get_if<std::string>(text)) m_lines.push_back(*line);
+            }
+        });
+    }
+    ~LogLines() { m_events.removeListener(m_id); }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    [[nodiscard]] const std::vector<std::string>& lines() const { return m_lines; }
+    // The engine's log may not emit events yet; tests of log lines skip then.
+    [[nodiscard]] bool logEmits(engine::Engine& engine) {
+        engine.log().debug("probe");
+        const bool emitted = !m_lines.empty() && m_lines.back() == "probe";
+        m_lines.clear();
+        return emitted;
+    }
+
+private:
+    engine::EventHub& m_events;
+    engine::EventHub::ListenerId m_id = 0;
+    std::vector<std::string> m_lines;
+};
+
+// A folder of its own for files a test writes, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "skeleton_test_XXXXXX").string();
+        m_path = mkdtemp(pattern.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(m_path); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // Writes text to name inside the folder and returns its full path.
+    std::string write(const std::string& name, const std::string& text) const {
+        const std::string path = (m_path / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+
+}  // namespace skeleton::test
