@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/Animation.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TempAssets.h"
 
@@ -96,6 +98,25 @@ TEST_F(AnimateTest, RestoresTheOriginalImageWhenItEndsOrIsStoppedEarly) {
         EXPECT_EQ(m_sprite->file(), "original.png");
         EXPECT_EQ(m_sprite->contentSize(), Size(5, 5));
     }
+}
+
+TEST_F(AnimateTest, RunsOnASpriteOfTheRunningSceneFromTheNextFrame) {
+    Director& director = m_engine->director();
+    Scene* scene = Scene::create();
+    scene->addChild(m_sprite.get());
+    director.runWithScene(scene);
+    m_sprite->runAction(animateOf(3, 0.1f, 1, true).get());
+    std::vector<std::string> shown;
+    for (int frame = 1; frame <= 20; ++frame) {
+        director.step(kFrame);
+        shown.push_back(m_sprite->file());
+    }
+    EXPECT_EQ(shown[0], frameFile(0));
+    EXPECT_EQ(shown[5], frameFile(0));
+    EXPECT_EQ(shown[6], frameFile(1));
+    EXPECT_EQ(shown[12], frameFile(2));
+    EXPECT_EQ(shown[18], "original.png") << "restored when it ends in frame 19";
+    EXPECT_EQ(m_sprite->numberOfRunningActions(), 0u);
 }
 
 TEST_F(AnimateTest, PlaysFramesGivenAsImages) {
