@@ -1,0 +1,115 @@
+#include "core/AppDelegate.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/Globals.h"
+#include "core/MultiLanguage.h"
+#include "core/SettingsKeys.h"
+#include "core/demoClass.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/PlistValue.h"
+#include "engine/services/PropertyList.h"
+#include "engine/services/SettingsStore.h"
+
+namespace {
+
+// The one application object of the process.
+std::unique_ptr<AppDelegate>& theApplication() {
+    static std::unique_ptr<AppDelegate> application;
+    return application;
+}
+
+engine::SettingsStore& store() { return engine::Engine::current().store(); }
+
+std::string formatted(const char* format, const std::string& value) {
+    char key[512];
+    std::snprintf(key, sizeof key, format, value.c_str());
+    return key;
+}
+
+std::string formatted(const char* format, int value) {
+    char key[32];
+    std::snprintf(key, sizeof key, format, value);
+    return key;
+}
+
+}  // namespace
+
+AppDelegate& AppDelegate::initialise() {
+    engine::Engine::current().log().debug("main: %s", "creating the application");
+    if (!theApplication()) theApplication().reset(new AppDelegate());
+    return *theApplication();
+}
+
+AppDelegate* AppDelegate::instance() { return theApplication().get(); }
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    // The host made the render surface before it called us, so there is no view to create here.
+    chooseLanguage();
+    clearSkeletonCacheRecords();
+    resetSkeletonCacheCounters();
+    loadLocalizedText();
+    isIphone5 = true;
+    I5_Width = 44;
+    engine::Director& director = engine::Engine::current().director();
+    director.runWithScene(m_makeFirstScene ? m_makeFirstScene() : engine::Scene::create());
+    return true;
+}
+
+void AppDelegate::chooseLanguage() {
+    if (store().getBool(SettingsKeys::isLocalAppLanguage, false)) {
+        LanguageID = store().getInteger(SettingsKeys::myMultiLanguageId, 0);
+    } else {
+        (void)deviceLanguageNumber();
+        LanguageID = 13;
+    }
+    demoClass::My_LanguageCodeIs(LanguageID);
+}
+
+void AppDelegate::clearSkeletonCacheRecords() {
+    // The stored count is read afresh on every pass, as the records were written.
+    for (int record = 1000; store().getInteger(SettingsKeys::spineResetData, 0) >= record; ++record) {
+        const std::string atlas = store().getString(formatted(SettingsKeys::recordFormat, record), "");
+        store().setBool(formatted(SettingsKeys::spineDataFlagFormat, atlas), false);
+        store().flush();
+    }
+}
+
+void AppDelegate::resetSkeletonCacheCounters() {
+    store().setInteger(SettingsKeys::spineIndex, 1);
+    store().flush();
+    store().setBool(SettingsKeys::isAppOpenFirstTimeSpine, false);
+    store().flush();
+    store().setInteger(SettingsKeys::spineResetData, 1000);
+    store().flush();
+}
+
+void AppDelegate::loadLocalizedText() {
+    // Held for the process, like the application itself.
+    if (!towerPositions) towerPositions = new engine::PlistValue();
+    *towerPositions = engine::PropertyList::readFile("MultiLanguage.plist");
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Engine& engine = engine::Engine::current();
+    engine.director().pause();
+    engine.log().debug("Application Background");
+    engine.audio().pauseAllEffects();
+    engine.audio().setEffectsVolume(0);
+    engine.audio().setBackgroundMusicVolume(0);
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Engine& engine = engine::Engine::current();
+    engine.director().resume();
+    engine.log().debug("Application Foregraound");
+    engine.audio().resumeAllEffects();
+    if (isBackground_SoundOn) engine.audio().setBackgroundMusicVolume(1.0f);
+    if (isEffect_SoundOn) engine.audio().setEffectsVolume(1.0f);
+}
