@@ -54,8 +54,10 @@ public:
         : m_font(font), m_width(width), m_lines(lines) {}
 
     void addParagraph(const std::string& paragraph) {
-        if (m_width <= 0)
-            return push(paragraph);
+        if (m_width <= 0) {
+            push(paragraph);
+            return;
+        }
         std::string line;
         for (const std::string& word : splitOn(paragraph, ' ')) {
             if (word.empty())

@@ -14,7 +14,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 // Each frame's image has its own width, so a sprite's size tells which frame it shows.
-class AnimateTest : public fixtures::TempAssets {
+class AnimateTest : public testing::TempAssets {
 protected:
     AnimateTest() {
         for (int i = 0; i < 3; ++i)

@@ -29,12 +29,12 @@ Ink inkOf(const Image& image) {
     return ink;
 }
 
-class LabelTest : public fixtures::TempAssets {
+class LabelTest : public testing::TempAssets {
 protected:
     LabelTest() {
-        copyFile(fixtures::kDejaVuSans, "fonts/Sans.ttf");
+        copyFile(testing::kDejaVuSans, "fonts/Sans.ttf");
         TTF_Init();
-        m_reference = TTF_OpenFont(fixtures::kDejaVuSans, kSize);
+        m_reference = TTF_OpenFont(testing::kDejaVuSans, kSize);
     }
     ~LabelTest() override {
         TTF_CloseFont(m_reference);

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-class ProgressBarTest : public fixtures::TempAssets {
+class ProgressBarTest : public testing::TempAssets {
 protected:
     ProgressBarTest() { writeImage("bar.png", 200, 30); }
 };

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-class SpriteTest : public fixtures::TempAssets {
+class SpriteTest : public testing::TempAssets {
 protected:
     SpriteTest() {
         writeImage("wide.png", 40, 20);

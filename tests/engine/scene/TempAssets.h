@@ -16,21 +16,23 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 
-namespace engine::fixtures {
+// Beside GoogleTest's own names, so that tests in namespace engine reach both as testing::X.
+namespace testing {
 
 inline constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 inline constexpr const char* kDejaVuSerif = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
 
-// A fresh asset pack in a temporary folder, an engine whose resources are there, and the "missing"
-// events that engine emits. The folder goes with the fixture, after the engine.
+// Shared by the engine tests that need files. A fresh asset pack in a temporary folder, an engine whose
+// resources are there, and the "missing" events that engine emits. The folder goes with the fixture, after
+// the engine.
 class TempAssets : public ::testing::Test {
 protected:
     TempAssets() : m_folder(makeFolder()) {
-        EngineOptions options;
+        engine::EngineOptions options;
         options.resourcesDir = m_folder;
         options.writableDir = m_folder;
-        m_engine = std::make_unique<Engine>(std::move(options));
-        m_engine->events().addListener([this](const Event& event) {
+        m_engine = std::make_unique<engine::Engine>(std::move(options));
+        m_engine->events().addListener([this](const engine::Event& event) {
             if (event.kind == "missing")
                 m_missing.push_back(event);
         });
@@ -41,7 +43,7 @@ protected:
     }
 
     // A width x height PNG of one colour at name, folders made as needed.
-    void writeImage(const std::string& name, int width, int height, Color4 color = {}) {
+    void writeImage(const std::string& name, int width, int height, engine::Color4 color = {}) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(surface, nullptr);
         SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
@@ -55,33 +57,34 @@ protected:
     }
 
     // The one quad node draws (a default quad, and a failure, when it draws anything else).
-    [[nodiscard]] static TexturedQuad onlyQuadOf(Node& node) {
-        DrawList list;
-        node.visit(list, AffineTransform::identity());
+    [[nodiscard]] static engine::TexturedQuad onlyQuadOf(engine::Node& node) {
+        engine::DrawList list;
+        node.visit(list, engine::AffineTransform::identity());
         EXPECT_EQ(list.commands().size(), 1u);
         const auto* quad =
-            list.commands().empty() ? nullptr : std::get_if<TexturedQuad>(&list.commands().front());
-        return quad ? *quad : TexturedQuad{};
+            list.commands().empty() ? nullptr : std::get_if<engine::TexturedQuad>(&list.commands().front());
+        return quad ? *quad : engine::TexturedQuad{};
     }
 
     // The value node describes under name; false when it has none.
-    [[nodiscard]] static EventValue describedField(const Node& node, const std::string& name) {
-        std::vector<EventField> fields;
+    [[nodiscard]] static engine::EventValue describedField(const engine::Node& node,
+                                                           const std::string& name) {
+        std::vector<engine::EventField> fields;
         node.describe(fields);
-        for (const EventField& field : fields)
+        for (const engine::EventField& field : fields)
             if (field.name == name)
                 return field.value;
         return false;
     }
 
-    [[nodiscard]] static std::string missingFile(const Event& event) {
-        const EventValue* file = event.field("file");
+    [[nodiscard]] static std::string missingFile(const engine::Event& event) {
+        const engine::EventValue* file = event.field("file");
         return file ? std::get<std::string>(*file) : std::string();
     }
 
     std::string m_folder;
-    std::unique_ptr<Engine> m_engine;
-    std::vector<Event> m_missing;
+    std::unique_ptr<engine::Engine> m_engine;
+    std::vector<engine::Event> m_missing;
 
 private:
     static std::string makeFolder() {
@@ -97,4 +100,4 @@ private:
     }
 };
 
-}  // namespace engine::fixtures
+}  // namespace testing

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-class FontCacheTest : public fixtures::TempAssets {
+class FontCacheTest : public testing::TempAssets {
 protected:
     FontCache& fonts() { return m_engine->fonts(); }
 
@@ -33,14 +33,14 @@ TEST_F(FontCacheTest, FindsANameAsAFileOrInTheFontsFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        copyFile(fixtures::kDejaVuSerif, c.placedAt);
+        copyFile(testing::kDejaVuSerif, c.placedAt);
         EXPECT_EQ(familyOf(fonts().font(c.name, 20)), "DejaVu Serif");
     }
     EXPECT_TRUE(m_missing.empty());
 }
 
 TEST_F(FontCacheTest, KeepsOneFontPerNameAndSize) {
-    copyFile(fixtures::kDejaVuSans, "fonts/Sans.ttf");
+    copyFile(testing::kDejaVuSans, "fonts/Sans.ttf");
     TTF_Font* small = fonts().font("Sans", 12);
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(fonts().font("Sans", 12), small);
@@ -51,7 +51,7 @@ TEST_F(FontCacheTest, KeepsOneFontPerNameAndSize) {
 }
 
 TEST_F(FontCacheTest, AMissingOrUnreadableFontFallsBackToThePackDefaultReportedOnce) {
-    copyFile(fixtures::kDejaVuSerif, "fonts/default.ttf");
+    copyFile(testing::kDejaVuSerif, "fonts/default.ttf");
     std::ofstream(std::filesystem::path(m_folder) / "fonts/Broken.ttf") << "not a font";
     for (const std::string name : {"Nowhere", "Broken"}) {
         SCOPED_TRACE(name);
