@@ -13,15 +13,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/EventHub.h"
 #include "engine/core/RandomSource.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/FileLookup.h"
+#include "engine/scene/TempAssets.h"
 #include "engine/services/PropertyList.h"
 
 namespace engine {
@@ -107,37 +103,15 @@ std::vector<uint8_t> pngOf(int width, int height, Color4 color) {
     return buffer;
 }
 
-// A fresh engine on a temporary asset folder, a game random source that counts its calls, the events.
-class ParticleSystemTest : public ::testing::Test {
+// A fresh engine on a temporary asset pack, a parent node for systems, and the engine's log lines.
+class ParticleSystemTest : public testing::TempAssets {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "particles-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        EngineOptions options;
-        options.resourcesDir = options.writableDir = m_folder.string();
-        options.random = std::make_unique<CountingRandom>(m_gameRandomCalls);
-        m_engine = std::make_unique<Engine>(std::move(options));
-        m_engine->files().setSearchPaths({m_folder.string()});
-        m_engine->events().addListener([this](const Event& event) { m_events.push_back(event); });
-        m_parent = Node::create();
-    }
-    void TearDown() override {
-        m_parent.reset();
-        m_engine.reset();
-        fs::remove_all(m_folder);
-        EXPECT_EQ(m_gameRandomCalls, 0) << "particles drew from the game's random source";
+    ParticleSystemTest() {
+        m_engine->events().addListener([this](const Event& event) { m_logLines += event.kind == "log"; });
     }
 
-    void copyExternal(const std::string& name) const {
-        fs::copy_file(fs::path(PP_SHARED_DIR) / "external/particles-duelyst" / name, m_folder / name);
-    }
-    void writeFile(const std::string& name, const std::string& text) const {
-        std::ofstream(m_folder / name, std::ios::binary) << text;
-    }
-    [[nodiscard]] int count(const std::string& kind) const {
-        return static_cast<int>(std::count_if(m_events.begin(), m_events.end(),
-                                              [&](const Event& event) { return event.kind == kind; }));
+    void copyExternal(const std::string& name) {
+        copyFile((fs::path(PP_SHARED_DIR) / "external/particles-duelyst" / name).string(), name);
     }
     // Adds the system under the test's parent node.
     ParticleSystem* adopt(ParticleSystem* system) const {
@@ -154,11 +128,8 @@ protected:
         ASSERT_EQ(system.particleCount(), 1u);
     }
 
-    fs::path m_folder;
-    int m_gameRandomCalls = 0;
-    std::unique_ptr<Engine> m_engine;
-    std::vector<Event> m_events;
-    RefPtr<Node> m_parent;
+    int m_logLines = 0;
+    RefPtr<Node> m_parent = Node::create();
 };
 
 TEST_F(ParticleSystemTest, ReadsAGravityConfigWithNormalBlending) {
@@ -213,16 +184,17 @@ TEST_F(ParticleSystemTest, ANewSystemSitsAtTheSourcePositionOfItsFile) {
 }
 
 TEST_F(ParticleSystemTest, AnUnreadableFileGivesAnEmptySystemThatFinishesAtOnce) {
-    writeFile("corrupt.plist", "<plist><dict><key>maxParticles</key><integer>50</int");
+    std::ofstream(fs::path(m_folder) / "corrupt.plist") << "<plist><dict><key>maxParticles</key><integer>50</int";
     for (const char* name : {"absent.plist", "corrupt.plist"}) {
         SCOPED_TRACE(name);
-        m_events.clear();
+        m_logLines = 0;
+        m_missing.clear();
         ParticleSystem* system = adopt(ParticleSystem::create(name));
         ASSERT_NE(system, nullptr);
         system->setAutoRemoveOnFinish(true);
         EXPECT_FALSE(system->isActive());
-        EXPECT_EQ(count("missing"), std::string(name) == "absent.plist" ? 1 : 0);
-        EXPECT_GE(count("log"), 1);
+        EXPECT_EQ(m_missing.size(), std::string(name) == "absent.plist" ? 1u : 0u);
+        EXPECT_GE(m_logLines, 1);
         step(*system, 60);
         EXPECT_EQ(system->particleCount(), 0u);
         EXPECT_TRUE(drawnQuads(*system).empty());
@@ -247,7 +219,7 @@ TEST_F(ParticleSystemTest, EmitsMaxParticlesPerLifespanAndNeverMore) {
         {120, 1, 10, 20},
     };
     for (const EmissionCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.maxParticles << " per " << c.lifespan << " s, frame " << c.frames);
+        SCOPED_TRACE(::testing::Message() << c.maxParticles << " per " << c.lifespan << " s, frame " << c.frames);
         ParticleSystem* system = ParticleSystem::createWithConfig(plainConfig(c.maxParticles, c.lifespan));
         size_t most = 0;
         for (int frame = 0; frame < c.frames; ++frame) {
@@ -430,7 +402,7 @@ TEST_F(ParticleSystemTest, AnEmbeddedTextureThatDoesNotDecodeFallsBackToSoftDisc
     const Image* plain = ParticleSystem::createWithConfig(plainConfig(1, 1))->texture();
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken, plain);
-    EXPECT_GE(count("log"), 1);
+    EXPECT_GE(m_logLines, 1);
 }
 
 TEST_F(ParticleSystemTest, RunsByItselfInTheRunningScene) {
@@ -444,6 +416,10 @@ TEST_F(ParticleSystemTest, RunsByItselfInTheRunningScene) {
 }
 
 TEST_F(ParticleSystemTest, SpreadsItsParticlesWithItsOwnRandomness) {
+    int gameRandomCalls = 0;
+    EngineOptions options;
+    options.random = std::make_unique<CountingRandom>(gameRandomCalls);
+    const Engine engine(std::move(options));
     ParticleConfig config = plainConfig(100, 1);
     config.angle = {0, 180};
     config.speed = {100, 50};
@@ -460,6 +436,7 @@ TEST_F(ParticleSystemTest, SpreadsItsParticlesWithItsOwnRandomness) {
     }
     EXPECT_LT(lowest, -10);
     EXPECT_GT(highest, 10);
+    EXPECT_EQ(gameRandomCalls, 0);
 }
 
 }  // namespace

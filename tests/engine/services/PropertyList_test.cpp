@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/RandomSource.h"
-#include "engine/render/Renderer.h"
 #include "engine/core/EventHub.h"
-#include "engine/services/FileLookup.h"
+#include "engine/scene/TempAssets.h"
 
 namespace engine {
 namespace {
@@ -33,35 +27,18 @@ std::string readText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// A fresh engine whose only search path is a temporary folder; records every event.
-class PropertyListTest : public ::testing::Test {
+// Counts the log lines and "missing" events of a fresh engine on a temporary asset pack.
+class PropertyListTest : public testing::TempAssets {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "plist-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        EngineOptions options;
-        options.resourcesDir = options.writableDir = m_folder.string();
-        m_engine = std::make_unique<Engine>(std::move(options));
-        m_engine->files().setSearchPaths({m_folder.string()});
-        m_engine->events().addListener([this](const Event& event) { m_events.push_back(event); });
-    }
-    void TearDown() override {
-        m_engine.reset();
-        fs::remove_all(m_folder);
+    PropertyListTest() {
+        m_engine->events().addListener([this](const Event& event) { m_logLines += event.kind == "log"; });
     }
 
     void writeFile(const std::string& name, const std::string& text) const {
-        std::ofstream(m_folder / name, std::ios::binary) << text;
-    }
-    [[nodiscard]] int count(const std::string& kind) const {
-        return static_cast<int>(std::count_if(m_events.begin(), m_events.end(),
-                                              [&](const Event& event) { return event.kind == kind; }));
+        std::ofstream(fs::path(m_folder) / name, std::ios::binary) << text;
     }
 
-    fs::path m_folder;
-    std::unique_ptr<Engine> m_engine;
-    std::vector<Event> m_events;
+    int m_logLines = 0;
 };
 
 TEST_F(PropertyListTest, ReadsEveryKindOfValue) {
@@ -85,6 +62,9 @@ TEST_F(PropertyListTest, ReadsEveryKindOfValue) {
     ASSERT_TRUE(root.isDict());
     EXPECT_EQ(root.size(), 10u);
     EXPECT_EQ(root.at("name").asString(), " Pyjama & Party ");
+    EXPECT_EQ(&root.at("name").text(), &root.at("name").text());
+    EXPECT_EQ(root.at("name").text(), " Pyjama & Party ");
+    EXPECT_EQ(root.at("count").text(), "");
     EXPECT_EQ(root.at("count").asInt(), -42);
     EXPECT_DOUBLE_EQ(root.at("ratio").asDouble(), 2.5);
     EXPECT_TRUE(root.at("yes").isBool());
@@ -102,7 +82,7 @@ TEST_F(PropertyListTest, ReadsEveryKindOfValue) {
     EXPECT_EQ(root.at("inner").at("deep").asFloat(), 1000.0f);
     EXPECT_TRUE(root.at("blank").isString());
     EXPECT_EQ(root.at("blank").asString("fallback"), "");
-    EXPECT_EQ(count("log"), 0);
+    EXPECT_EQ(m_logLines, 0);
 }
 
 TEST_F(PropertyListTest, KeepsKeysInFileOrderAndTheLastOfTwinKeys) {
@@ -161,9 +141,9 @@ TEST_F(PropertyListTest, UnreadableInputGivesAnEmptyTreeAndALogLine) {
     };
     for (const std::string& input : inputs) {
         SCOPED_TRACE(input);
-        m_events.clear();
+        m_logLines = 0;
         EXPECT_TRUE(PropertyList::parse(input).isEmpty());
-        EXPECT_EQ(count("log"), 1);
+        EXPECT_EQ(m_logLines, 1);
     }
 }
 
@@ -178,7 +158,7 @@ TEST_F(PropertyListTest, SkipsWhatItCannotReadAndKeepsTheRest) {
     EXPECT_TRUE(root.at("odd").isEmpty());
     EXPECT_EQ(root.at("kept").asInt(), 1);
     EXPECT_TRUE(root.at("bad").isNumber());
-    EXPECT_EQ(count("log"), 3);
+    EXPECT_EQ(m_logLines, 3);
 }
 
 TEST_F(PropertyListTest, SurvivesHostileNesting) {
@@ -187,7 +167,7 @@ TEST_F(PropertyListTest, SurvivesHostileNesting) {
     for (int i = 0; i < 100000; ++i) nested += "</array>";
     const PlistValue root = PropertyList::parse(plist(nested));
     EXPECT_TRUE(root.isArray());
-    EXPECT_EQ(count("log"), 1);
+    EXPECT_EQ(m_logLines, 1);
 }
 
 TEST_F(PropertyListTest, ReadsAFileThroughTheSearchPaths) {
@@ -195,23 +175,22 @@ TEST_F(PropertyListTest, ReadsAFileThroughTheSearchPaths) {
     const PlistValue root = PropertyList::readFile("levels.plist");
     ASSERT_EQ(root.size(), 2u);
     EXPECT_EQ(root.at(1).asString(), "pillow");
-    EXPECT_EQ(count("missing"), 0);
+    EXPECT_EQ(static_cast<int>(m_missing.size()), 0);
 }
 
 TEST_F(PropertyListTest, AMissingFileIsReportedAndGivesAnEmptyTree) {
     EXPECT_TRUE(PropertyList::readFile("nowhere.plist").isEmpty());
-    ASSERT_EQ(count("missing"), 1);
-    EXPECT_EQ(count("log"), 1);
-    const auto missing = std::find_if(m_events.begin(), m_events.end(), [](const Event& e) { return e.kind == "missing"; });
-    EXPECT_EQ(std::get<std::string>(*missing->field("kind")), "plist");
-    EXPECT_EQ(std::get<std::string>(*missing->field("file")), "nowhere.plist");
+    ASSERT_EQ(static_cast<int>(m_missing.size()), 1);
+    EXPECT_EQ(m_logLines, 1);
+    EXPECT_EQ(std::get<std::string>(*m_missing[0].field("kind")), "plist");
+    EXPECT_EQ(missingFile(m_missing[0]), "nowhere.plist");
 }
 
 TEST_F(PropertyListTest, ACorruptFileIsLoggedButNotMissing) {
     writeFile("broken.plist", plist("<dict><key>a</key>"));
     EXPECT_TRUE(PropertyList::readFile("broken.plist").isEmpty());
-    EXPECT_EQ(count("missing"), 0);
-    EXPECT_EQ(count("log"), 1);
+    EXPECT_EQ(static_cast<int>(m_missing.size()), 0);
+    EXPECT_EQ(m_logLines, 1);
 }
 
 struct ExternalCase {
@@ -235,7 +214,7 @@ TEST_F(PropertyListTest, ReadsThirdPartyParticleFilesWithMixedNumbers) {
         EXPECT_DOUBLE_EQ(root.at(c.key).asDouble(), c.value);
         EXPECT_EQ(root.at(c.key).asInt(), static_cast<int>(c.value));
     }
-    EXPECT_EQ(count("log"), 0);
+    EXPECT_EQ(m_logLines, 0);
 }
 
 }  // namespace
