@@ -4,6 +4,11 @@ add_library(runner_lib STATIC ${RUNNER_SOURCES})
 target_include_directories(runner_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${RAPIDJSON_INCLUDE_DIRS})
 target_link_libraries(runner_lib PUBLIC game engine)
 
-add_executable(pyjama-party ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+# The game's core defines runner::makeGameEntry() once it sets PP_GAME_PROVIDES_ENTRY; until then the demo.
+set(PROGRAM_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+if(NOT PP_GAME_PROVIDES_ENTRY)
+    list(APPEND PROGRAM_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/DemoGameEntry.cpp)
+endif()
+add_executable(pyjama-party ${PROGRAM_SOURCES})
 target_link_libraries(pyjama-party PRIVATE runner_lib)
 add_dependencies(pyjama-party assets)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace runner {
+
+// The seam between the program and the game: what the host calls, on the main thread, once the engine
+// is current. The game's core implements it; until then the program runs the engine demo.
+class GameEntry {
+public:
+    virtual ~GameEntry() = default;
+    // Builds and runs the first scene. sceneName is empty (the normal start) or one of sceneNames().
+    virtual void start(const std::string& sceneName) = 0;
+    // The names --scene accepts, to open one scene directly while working on it.
+    [[nodiscard]] virtual std::vector<std::string> sceneNames() const { return {}; }
+    // The window was minimised or lost focus / is back.
+    virtual void onEnteredBackground() = 0;
+    virtual void onWillEnterForeground() = 0;
+    // The process-wide game state written in the trace's "state" line.
+    [[nodiscard]] virtual std::vector<engine::EventField> globals() const { return {}; }
+};
+
+// Defined by the game's core once Classes/ sets PP_GAME_PROVIDES_ENTRY; until then by the demo.
+std::unique_ptr<GameEntry> makeGameEntry();
+
+}  // namespace runner

@@ -1,0 +1,149 @@
+#include "runner/Program.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/ScriptedRandom.h"
+#include "engine/core/SeededRandom.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Director.h"
+#include "runner/GameEntry.h"
+#include "runner/ScriptPlayer.h"
+#include "runner/ScriptRecorder.h"
+#include "runner/Session.h"
+#include "runner/WindowHost.h"
+
+namespace runner {
+
+namespace {
+
+constexpr int kWindowWidth = 1024;
+constexpr int kWindowHeight = 768;
+
+std::string makeFolder(const std::string& folder, const char* what) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder))
+        return std::string("cannot make the ") + what + " folder " + folder;
+    return "";
+}
+
+std::string readScript(const std::string& file, Script& script) {
+    std::ifstream in(file);
+    if (!in)
+        return "cannot read the script " + file;
+    std::stringstream text;
+    text << in.rdbuf();
+    script = Script::parse(text.str());
+    return script.ok() ? "" : file + ": " + script.error;
+}
+
+std::string checkScene(const std::string& name, const std::vector<std::string>& known) {
+    if (name.empty() || std::find(known.begin(), known.end(), name) != known.end())
+        return "";
+    std::string list;
+    for (const std::string& scene : known)
+        list += (list.empty() ? "" : ", ") + scene;
+    return "unknown scene '" + name + "' (known: " + (list.empty() ? "none" : list) + ")";
+}
+
+SessionOptions sessionOptions(const RunnerOptions& options) {
+    SessionOptions session;
+    session.engine.resourcesDir = options.resourcesDir;
+    session.engine.writableDir = options.writableDir;
+    if (!options.randomValues.empty())
+        session.engine.random = std::make_unique<engine::ScriptedRandom>(options.randomValues);
+    else if (options.seed)
+        session.engine.random = std::make_unique<engine::SeededRandom>(*options.seed);
+    session.traceFile = options.traceFile;
+    session.shotsDir = options.shotsDir;
+    session.sceneName = options.sceneName;
+    return session;
+}
+
+}  // namespace
+
+int Program::run(const std::vector<std::string>& args, const std::string& executablePath) {
+    std::string error;
+    const RunnerOptions options =
+        RunnerOptions::parse(args, RunnerOptions::defaultsFor(executablePath), error);
+    if (!error.empty())
+        return fail(kBadUsage, error);
+    if (options.help) {
+        m_out << RunnerOptions::usage();
+        return kDone;
+    }
+    Script script;
+    if (error = prepare(options, script); !error.empty())
+        return fail(kBadUsage, error);
+    return options.headless ? runHeadless(options, script) : runWindow(options);
+}
+
+std::string Program::prepare(const RunnerOptions& options, Script& script) {
+    if (!std::filesystem::is_directory(options.resourcesDir))
+        return "no asset pack at " + options.resourcesDir;
+    if (std::string error = makeFolder(options.writableDir, "writable"); !error.empty())
+        return error;
+    if (std::string error = checkScene(options.sceneName, m_game.sceneNames()); !error.empty())
+        return error;
+    if (!options.headless)
+        return "";
+    if (std::string error = makeFolder(options.shotsDir, "shots"); !error.empty())
+        return error;
+    return readScript(options.scriptFile, script);
+}
+
+int Program::runHeadless(const RunnerOptions& options, const Script& script) {
+    SessionOptions setup = sessionOptions(options);
+    setup.engine.renderer = engine::SdlRenderer::headless(kWindowWidth, kWindowHeight);
+    std::string error;
+    std::unique_ptr<Session> session = Session::start(std::move(setup), m_game, error);
+    if (!session)
+        return fail(kBadUsage, error);
+    ScriptPlayer(*session).play(script);
+    return kDone;
+}
+
+int Program::runWindow(const RunnerOptions& options) {
+    std::string error;
+    std::unique_ptr<WindowHost> window = WindowHost::open(WindowOptions{}, error);
+    if (!window)
+        return fail(kNoWindow, "cannot open a window: " + error);
+    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::forWindow(window->window());
+    if (!renderer)
+        return fail(kNoWindow, "cannot draw in the window");
+    engine::SdlRenderer& screen = *renderer;
+    std::string soundError;
+    std::unique_ptr<engine::SdlMixerBackend> sound = engine::SdlMixerBackend::open({}, soundError);
+    const bool silent = !sound;
+
+    SessionOptions setup = sessionOptions(options);
+    setup.engine.renderer = std::move(renderer);
+    setup.engine.audioBackend = std::move(sound);
+    std::unique_ptr<Session> session = Session::start(std::move(setup), m_game, error);
+    if (!session)
+        return fail(kBadUsage, error);
+    if (silent)
+        session->engine().log().debug("No sound device (%s): playing silently", soundError.c_str());
+
+    std::unique_ptr<ScriptRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        recorder = ScriptRecorder::open(options.recordFile, *session, error);
+        if (!recorder)
+            return fail(kBadUsage, error);
+    }
+    ScriptTarget& target = recorder ? static_cast<ScriptTarget&>(*recorder) : *session;
+    window->run(target, session->engine().director(), screen, recorder.get());
+    return kDone;
+}
+
+int Program::fail(int code, const std::string& message) {
+    m_err << "pyjama-party: " << message << "\n";
+    return code;
+}
+
+}  // namespace runner

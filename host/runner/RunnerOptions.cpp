@@ -1,0 +1,155 @@
+#include "runner/RunnerOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace runner {
+
+namespace {
+
+template <typename Number>
+bool readNumber(std::string_view text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+bool readNumberList(const std::string& text, std::vector<uint32_t>& values) {
+    values.clear();
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        uint32_t value = 0;
+        if (!readNumber(std::string_view(text).substr(start, comma - start), value))
+            return false;
+        values.push_back(value);
+        if (comma == std::string::npos)
+            return true;
+        start = comma + 1;
+    }
+}
+
+std::string userDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/pyjama-party";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/pyjama-party";
+}
+
+using ValueReader = std::function<bool(RunnerOptions&, const std::string&)>;
+
+struct ValueOption {
+    const char* name;
+    ValueReader read;
+    const char* expected;  // what the value should be, for the error line
+};
+
+bool setText(std::string& field, const std::string& value) {
+    field = value;
+    return !value.empty();
+}
+
+const std::vector<ValueOption>& valueOptions() {
+    static const std::vector<ValueOption> options{
+        {"--resources", [](RunnerOptions& o, const std::string& v) { return setText(o.resourcesDir, v); },
+         "a folder"},
+        {"--writable", [](RunnerOptions& o, const std::string& v) { return setText(o.writableDir, v); },
+         "a folder"},
+        {"--script", [](RunnerOptions& o, const std::string& v) { return setText(o.scriptFile, v); },
+         "a file"},
+        {"--trace", [](RunnerOptions& o, const std::string& v) { return setText(o.traceFile, v); }, "a file"},
+        {"--shots", [](RunnerOptions& o, const std::string& v) { return setText(o.shotsDir, v); },
+         "a folder"},
+        {"--record", [](RunnerOptions& o, const std::string& v) { return setText(o.recordFile, v); },
+         "a file"},
+        {"--scene", [](RunnerOptions& o, const std::string& v) { return setText(o.sceneName, v); },
+         "a scene name"},
+        {"--random-values",
+         [](RunnerOptions& o, const std::string& v) { return readNumberList(v, o.randomValues); },
+         "unsigned 32-bit numbers separated by commas"},
+        {"--seed",
+         [](RunnerOptions& o, const std::string& v) {
+             uint64_t seed = 0;
+             if (!readNumber(std::string_view(v), seed))
+                 return false;
+             o.seed = seed;
+             return true;
+         },
+         "an unsigned number"},
+    };
+    return options;
+}
+
+std::string checkCombination(const RunnerOptions& options) {
+    if (options.headless && options.scriptFile.empty())
+        return "--headless needs --script FILE";
+    if (!options.headless && !options.scriptFile.empty())
+        return "--script plays only with --headless";
+    if (options.headless && !options.recordFile.empty())
+        return "--record records a window: drop --headless";
+    if (!options.randomValues.empty() && options.seed)
+        return "choose one of --random-values and --seed";
+    return "";
+}
+
+}  // namespace
+
+RunnerOptions RunnerOptions::defaultsFor(const std::string& executablePath) {
+    RunnerOptions options;
+    const std::filesystem::path folder = std::filesystem::absolute(executablePath).parent_path();
+    options.resourcesDir = (folder.parent_path() / "Resources").string();
+    options.writableDir = userDataFolder();
+    return options;
+}
+
+RunnerOptions RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions defaults,
+                                   std::string& error) {
+    RunnerOptions options = std::move(defaults);
+    error.clear();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (arg == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        const auto& table = valueOptions();
+        const auto option =
+            std::find_if(table.begin(), table.end(), [&](const ValueOption& o) { return arg == o.name; });
+        if (option == table.end()) {
+            error = "unknown option '" + arg + "' (see --help)";
+            return options;
+        }
+        if (i + 1 >= args.size() || !option->read(options, args[i + 1])) {
+            error = arg + " needs " + option->expected;
+            return options;
+        }
+        ++i;
+    }
+    if (!options.help)
+        error = checkCombination(options);
+    return options;
+}
+
+const char* RunnerOptions::usage() {
+    return "usage: pyjama-party [options]\n"
+           "  (no options)          open the game in a window\n"
+           "  --headless            no window, no sound device; fixed 1/60 s frames; needs --script\n"
+           "  --script FILE         commands to play headless, one a line\n"
+           "  --trace FILE          write what happens as JSON lines\n"
+           "  --shots DIR           where 'shot NAME' writes NAME.png (default: the current folder)\n"
+           "  --resources DIR       the asset pack (default: ../Resources beside the program)\n"
+           "  --writable DIR        settings and screenshot (default: the per-user data folder)\n"
+           "  --random-values LIST  the game's random choices, comma-separated, cycling\n"
+           "  --seed N              the game's random choices from a seeded generator\n"
+           "  --record FILE         write a script of what is done in the window\n"
+           "  --scene NAME          open one scene directly\n"
+           "  --help                this text\n";
+}
+
+}  // namespace runner

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace runner {
+
+// What the command line asks for. Paths are as given; start-up checks that they can be used.
+struct RunnerOptions {
+    bool headless = false;
+    std::string resourcesDir;  // asset pack root
+    std::string writableDir;   // settings store and screenshot
+    std::string scriptFile;
+    std::string traceFile;
+    std::string shotsDir = ".";
+    std::vector<uint32_t> randomValues;  // the game's random choices, in order, cycling
+    std::optional<uint64_t> seed;
+    std::string recordFile;
+    std::string sceneName;
+    bool help = false;
+
+    // Defaults for this machine: the pack beside the executable (<its dir>/../Resources) and the per-user
+    // data folder ($XDG_DATA_HOME/pyjama-party, else ~/.local/share/pyjama-party).
+    static RunnerOptions defaultsFor(const std::string& executablePath);
+    // Reads args (without the program name) over defaults; error is one line, empty when all is well.
+    static RunnerOptions parse(const std::vector<std::string>& args, RunnerOptions defaults,
+                               std::string& error);
+    static const char* usage();
+};
+
+}  // namespace runner

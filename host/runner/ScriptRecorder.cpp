@@ -1,0 +1,100 @@
+#include "runner/ScriptRecorder.h"
+
+#include <algorithm>
+
+namespace runner {
+
+namespace {
+
+constexpr engine::Size kScriptWindow{1024, 768};
+
+}  // namespace
+
+std::unique_ptr<ScriptRecorder> ScriptRecorder::open(const std::string& path, ScriptTarget& target,
+                                                     std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) {
+        error = "cannot write the recording " + path;
+        return nullptr;
+    }
+    std::fputs("# recorded in the window; play with --headless --script\n", file);
+    return std::unique_ptr<ScriptRecorder>(new ScriptRecorder(file, target));
+}
+
+ScriptRecorder::~ScriptRecorder() {
+    writePendingMove();
+    if (m_framesSinceLine > 0)
+        writeLine("", false);
+    std::fclose(m_file);
+}
+
+void ScriptRecorder::stepFrame() {
+    writePendingMove();
+    ++m_framesSinceLine;
+    m_target.stepFrame();
+}
+
+void ScriptRecorder::touch(engine::TouchPhase phase, engine::Vec2 windowPoint) {
+    m_target.touch(phase, windowPoint);
+    if (phase == engine::TouchPhase::Moved) {
+        m_pendingMove = windowPoint;
+        return;
+    }
+    writePendingMove();
+    writeLine((phase == engine::TouchPhase::Began ? "down " : "up ") + pointText(windowPoint), true);
+}
+
+void ScriptRecorder::backKey() {
+    m_target.backKey();
+    writePendingMove();
+    writeLine("key back", true);
+}
+
+void ScriptRecorder::enterBackground() {
+    m_target.enterBackground();
+    writeLine("background", false);
+}
+
+void ScriptRecorder::enterForeground() {
+    m_target.enterForeground();
+    writeLine("foreground", false);
+}
+
+void ScriptRecorder::shot(const std::string& name) {
+    m_target.shot(name);
+    writeLine("shot " + name, false);
+}
+
+void ScriptRecorder::dump() {
+    m_target.dump();
+    writeLine("dump", false);
+}
+
+void ScriptRecorder::writeLine(const std::string& line, bool inputFrame) {
+    if (m_framesSinceLine > 0)
+        std::fprintf(m_file, "wait %.4f\n", m_framesSinceLine / 60.0);
+    if (!line.empty())
+        std::fprintf(m_file, "%s\n", line.c_str());
+    m_framesSinceLine = inputFrame ? -1 : 0;
+}
+
+void ScriptRecorder::writePendingMove() {
+    if (!m_pendingMove)
+        return;
+    const engine::Vec2 point = *m_pendingMove;
+    m_pendingMove.reset();
+    writeLine("move " + pointText(point), true);
+}
+
+std::string ScriptRecorder::pointText(engine::Vec2 windowPoint) const {
+    const auto scaled = [](float value, float from, float to) {
+        return std::clamp(from > 0 ? value * to / from : value, 0.0f, to);
+    };
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f %.1f",
+                  scaled(windowPoint.x, m_windowSize.width, kScriptWindow.width),
+                  scaled(windowPoint.y, m_windowSize.height, kScriptWindow.height));
+    return text;
+}
+
+}  // namespace runner

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Size.h"
+#include "runner/ScriptTarget.h"
+
+namespace runner {
+
+// Passes everything on to the target and writes it down as a script that replays it headless. Points
+// are rescaled from the real window to the 1024x768 one; moves within one frame count as the last.
+// Replay runs a frame after each input command, so events closer than a frame drift by a frame each.
+class ScriptRecorder : public ScriptTarget {
+public:
+    // Null, with one line in error, when the file cannot be written.
+    static std::unique_ptr<ScriptRecorder> open(const std::string& path, ScriptTarget& target,
+                                                std::string& error);
+    ~ScriptRecorder() override;
+    ScriptRecorder(const ScriptRecorder&) = delete;
+    ScriptRecorder& operator=(const ScriptRecorder&) = delete;
+
+    // The window's size in the points the touches come in.
+    void setWindowSize(engine::Size size) { m_windowSize = size; }
+
+    void stepFrame() override;
+    void touch(engine::TouchPhase phase, engine::Vec2 windowPoint) override;
+    void backKey() override;
+    void enterBackground() override;
+    void enterForeground() override;
+    void shot(const std::string& name) override;
+    void dump() override;
+
+private:
+    ScriptRecorder(std::FILE* file, ScriptTarget& target) : m_file(file), m_target(target) {}
+    // Writes the time gone since the last line, then line. inputFrame: replay runs a frame after it.
+    void writeLine(const std::string& line, bool inputFrame);
+    void writePendingMove();
+    [[nodiscard]] std::string pointText(engine::Vec2 windowPoint) const;
+
+    std::FILE* m_file;
+    ScriptTarget& m_target;
+    engine::Size m_windowSize{1024, 768};
+    int m_framesSinceLine = 0;
+    std::optional<engine::Vec2> m_pendingMove;
+};
+
+}  // namespace runner

@@ -1,0 +1,99 @@
+#include "runner/Session.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/core/EventHub.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Director.h"
+
+namespace runner {
+
+namespace {
+
+// Written beside the target and renamed, so a reader never sees half a picture.
+bool savePng(const std::string& path, std::vector<uint8_t>& rgba, int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return false;
+    const std::string temporary = path + ".part";
+    const bool saved = IMG_SavePNG(surface, temporary.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    std::error_code error;
+    if (saved)
+        std::filesystem::rename(temporary, path, error);
+    return saved && !error;
+}
+
+}  // namespace
+
+std::unique_ptr<Session> Session::start(SessionOptions options, GameEntry& game, std::string& error) {
+    const std::string traceFile = options.traceFile;
+    const std::string sceneName = options.sceneName;
+    std::unique_ptr<Session> session(new Session(std::move(options), game));
+    if (!traceFile.empty()) {
+        engine::Engine& engine = *session->m_engine;
+        session->m_trace = TraceWriter::open(traceFile, engine.events(), engine.director(), error);
+        if (!session->m_trace)
+            return nullptr;
+    }
+    game.start(sceneName);
+    return session;
+}
+
+Session::Session(SessionOptions options, GameEntry& game)
+    : m_shotsDir(std::move(options.shotsDir)),
+      m_game(game),
+      m_engine(std::make_unique<engine::Engine>(std::move(options.engine))) {}
+
+Session::~Session() {
+    m_trace.reset();
+}
+
+void Session::stepFrame() {
+    m_engine->director().step(kFrameSeconds);
+    if (m_trace && m_engine->director().frameCount() % 60 == 0)
+        m_trace->flush();
+}
+
+void Session::touch(engine::TouchPhase phase, engine::Vec2 windowPoint) {
+    m_engine->input().queueTouch(phase, windowPoint);
+}
+
+// The dispatcher traces touches as it delivers them; the back key is traced here.
+void Session::backKey() {
+    m_engine->events().emit({"input", {{"phase", std::string("key")}, {"key", std::string("back")}}});
+    m_engine->input().queueKeyRelease(engine::Key::Back);
+}
+
+void Session::enterBackground() {
+    m_engine->events().emit({"lifecycle", {{"event", std::string("background")}}});
+    m_game.onEnteredBackground();
+}
+
+void Session::enterForeground() {
+    m_engine->events().emit({"lifecycle", {{"event", std::string("foreground")}}});
+    m_game.onWillEnterForeground();
+}
+
+void Session::shot(const std::string& name) {
+    m_engine->director().drawNow();
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba = m_engine->renderer().readFrame(width, height);
+    const std::string file = (std::filesystem::path(m_shotsDir) / (name + ".png")).string();
+    if (rgba.empty() || !savePng(file, rgba, width, height)) {
+        m_engine->log().debug("Could not write the picture %s", file.c_str());
+        return;
+    }
+    m_engine->events().emit({"shot", {{"file", file}}});
+}
+
+void Session::dump() {
+    if (m_trace)
+        m_trace->writeState(m_game.globals(), m_engine->director().runningScene());
+}
+
+}  // namespace runner

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "runner/GameEntry.h"
+#include "runner/ScriptTarget.h"
+#include "runner/TraceWriter.h"
+
+namespace runner {
+
+struct SessionOptions {
+    engine::EngineOptions engine;
+    std::string traceFile;  // empty: no trace
+    std::string shotsDir = ".";
+    std::string sceneName;  // empty: the game's normal start
+};
+
+// One run of the game: the engine, the trace and the game entry (not owned), stepped one fixed frame at
+// a time. Both the window and the headless script drive it. The trace goes before the engine.
+class Session : public ScriptTarget {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+
+    // Null, with one line in error, when the trace cannot be written.
+    static std::unique_ptr<Session> start(SessionOptions options, GameEntry& game, std::string& error);
+    ~Session() override;
+
+    void stepFrame() override;
+    void touch(engine::TouchPhase phase, engine::Vec2 windowPoint) override;
+    void backKey() override;
+    void enterBackground() override;
+    void enterForeground() override;
+    void shot(const std::string& name) override;
+    void dump() override;
+
+    engine::Engine& engine() { return *m_engine; }
+
+private:
+    Session(SessionOptions options, GameEntry& game);
+
+    std::string m_shotsDir;
+    GameEntry& m_game;
+    std::unique_ptr<engine::Engine> m_engine;
+    std::unique_ptr<TraceWriter> m_trace;
+};
+
+}  // namespace runner

@@ -1,0 +1,57 @@
+#include "runner/WindowHost.h"
+
+#include <SDL.h>
+
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Director.h"
+#include "runner/ScriptTarget.h"
+#include "runner/WindowEvents.h"
+
+namespace runner {
+
+std::unique_ptr<WindowHost> WindowHost::open(WindowOptions options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    return std::unique_ptr<WindowHost>(new WindowHost(window, options));
+}
+
+WindowHost::~WindowHost() {
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WindowHost::run(ScriptTarget& target, engine::Director& director, engine::SdlRenderer& screen,
+                     ScriptRecorder* recorder) {
+    WindowEvents translator(target, director, recorder, m_window);
+    FixedStepClock clock(m_options.steps);
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (bool open = true; open;) {
+        for (SDL_Event event; open && SDL_PollEvent(&event);)
+            open = translator.handle(event);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const int steps = clock.advance(static_cast<double>(now - last) / ticksPerSecond);
+        last = now;
+        for (int i = 0; i < steps; ++i)
+            target.stepFrame();
+        if (steps == 0) {
+            // Nothing is due yet: give the time back instead of spinning.
+            SDL_Delay(1);
+            continue;
+        }
+        director.drawNow();
+        screen.present();
+    }
+}
+
+}  // namespace runner
