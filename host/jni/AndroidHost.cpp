@@ -1,0 +1,30 @@
+#include "jni/AndroidHost.h"
+
+#include "core/AppDelegate.h"
+#include "core/HostClasses.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+engine::EngineOptions optionsFor(const std::string& resourcesDir, const std::string& writableDir) {
+    engine::EngineOptions options;
+    options.resourcesDir = resourcesDir;
+    options.writableDir = writableDir;
+    return options;
+}
+
+}  // namespace
+
+AndroidHost::AndroidHost(JavaVM* vm, JNIEnv* env, const std::string& resourcesDir, const std::string& writableDir)
+    : m_bridge(vm), m_engine(optionsFor(resourcesDir, writableDir)) {
+    m_bridge.rememberClasses(env, {HostClasses::appActivity, HostClasses::androidJni, HostClasses::asyncExtractor});
+    HostBridge::install(&m_bridge);
+    AppDelegate::initialise().applicationDidFinishLaunching();
+}
+
+AndroidHost::~AndroidHost() { HostBridge::install(nullptr); }
+
+void AndroidHost::step(int frames) {
+    m_queue.drain();
+    for (int i = 0; i < frames; ++i) m_engine.director().step(1.0f / 60.0f);
+}

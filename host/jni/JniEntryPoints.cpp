@@ -1,0 +1,55 @@
+// The native methods the Android host declares, exported under the names that follow from its classes
+// (see core/HostClasses.h), and the library's load hook.
+#include <jni.h>
+
+#include <memory>
+
+#include "core/AppDelegate.h"
+#include "core/HostCallbacks.h"
+#include "jni/AndroidHost.h"
+#include "jni/JniText.h"
+
+namespace {
+JavaVM* g_vm = nullptr;
+std::unique_ptr<AndroidHost> g_host;
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+    g_vm = vm;
+    return JNI_VERSION_1_6;
+}
+
+// The initialisation entry: the engine, the application object and its launch.
+JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeInit(JNIEnv* env, jclass, jstring resourcesDir,
+                                                                       jstring writableDir) {
+    if (g_host) return;
+    g_host = std::make_unique<AndroidHost>(g_vm, env, textOf(env, resourcesDir), textOf(env, writableDir));
+}
+
+JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeStep(JNIEnv*, jclass, jint frames) {
+    if (g_host) g_host->step(frames);
+}
+
+JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativePause(JNIEnv*, jclass) {
+    if (g_host) g_host->post([] { AppDelegate::instance()->applicationDidEnterBackground(); });
+}
+
+JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeResume(JNIEnv*, jclass) {
+    if (g_host) g_host->post([] { AppDelegate::instance()->applicationWillEnterForeground(); });
+}
+
+JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AndroidJNI_saveShareCallback(JNIEnv*, jclass) {
+    if (g_host) g_host->post([] { HostCallbacks::saveShareCallback(); });
+}
+
+JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AndroidJNI_getMountFilePath(JNIEnv* env, jclass, jstring mountPath) {
+    if (g_host) g_host->post([path = textOf(env, mountPath)] { HostCallbacks::getMountFilePath(path); });
+}
+
+JNIEXPORT jstring JNICALL Java_com_qoz_pyjamaparty_AsyncExtractor_getKeyValue(JNIEnv* env, jclass) {
+    return env->NewStringUTF(HostCallbacks::getKeyValue().c_str());
+}
+
+}  // extern "C"

@@ -1,0 +1,6 @@
+package com.qoz.pyjamaparty;
+
+public class AndroidJNI {
+    public static native void saveShareCallback();
+    public static native void getMountFilePath(String mountPath);
+}

@@ -1,0 +1,5 @@
+package com.qoz.pyjamaparty;
+
+public class AsyncExtractor {
+    public static native String getKeyValue();
+}
