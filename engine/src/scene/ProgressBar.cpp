@@ -14,7 +14,8 @@ void ProgressBar::setPercentage(float percentage) {
 
 void ProgressBar::draw(DrawList& list, const AffineTransform& world) {
     auto shown = quad(world);
-    if (!shown)
+    // An empty source rectangle would stand for the whole image.
+    if (!shown || m_percentage <= 0)
         return;
     const float fraction = m_percentage / 100;
     shown->source.size.width *= fraction;

@@ -27,8 +27,7 @@ TEST_F(ProgressBarTest, ShowsTheLeftPartOfItsImageAsWideAsItsPercentage) {
         float kept;
         float width;
     };
-    const Case cases[] = {{0, 0, 0},          {50, 50, 100}, {100, 100, 200},
-                          {25.5f, 25.5f, 51}, {-10, 0, 0},   {150, 100, 200}};
+    const Case cases[] = {{50, 50, 100}, {100, 100, 200}, {25.5f, 25.5f, 51}, {150, 100, 200}};
     ProgressBar* bar = ProgressBar::create("bar.png");
     bar->setPosition(500, 700);
     for (const Case& c : cases) {
@@ -41,6 +40,20 @@ TEST_F(ProgressBarTest, ShowsTheLeftPartOfItsImageAsWideAsItsPercentage) {
         EXPECT_EQ(quad.source, Rect(0, 0, c.width, 30));
         // The left edge stays at the box's left edge; the box itself does not change.
         EXPECT_EQ(quad.transform.apply({0, 0}), Vec2(400, 685));
+        EXPECT_EQ(bar->contentSize(), Size(200, 30));
+    }
+}
+
+TEST_F(ProgressBarTest, DrawsNothingAtZeroOrBelow) {
+    ProgressBar* bar = ProgressBar::create("bar.png");
+    for (const float asked : {0.0f, -10.0f}) {
+        SCOPED_TRACE(asked);
+        bar->setPercentage(50);
+        bar->setPercentage(asked);
+        EXPECT_EQ(bar->percentage(), 0);
+        DrawList list;
+        bar->visit(list, AffineTransform::identity());
+        EXPECT_TRUE(list.commands().empty());
         EXPECT_EQ(bar->contentSize(), Size(200, 30));
     }
 }

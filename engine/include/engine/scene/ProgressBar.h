@@ -7,7 +7,8 @@
 namespace engine {
 
 // A horizontal bar: a sprite that shows the left part of its image, as wide as its percentage, growing
-// from its left edge. Its content size stays the whole image's, whatever the percentage.
+// from its left edge; at 0 it draws nothing. Its content size stays the whole image's, whatever the
+// percentage.
 class ProgressBar : public Sprite {
 public:
     static ProgressBar* create(const std::string& file);
