@@ -80,6 +80,7 @@ TEST_F(LabelTest, BreaksLinesAtNewlinesAndWrapsAtTheWidth) {
         {"aaaa bbbb cccc", "aaaa bbb", {"aaaa", "bbbb", "cccc"}},
         {"aaaa   bbbb", "aaaa", {"aaaa", "bbbb"}},
         {"abcdefghij", "abcde", {"abcde", "fghij"}},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", "\u00e9\u00e9\u00e9", {"\u00e9\u00e9\u00e9", "\u00e9\u00e9\u00e9"}},
         {"one\ntwo three", "", {"one", "two three"}},
         {"one\n\ntwo three", "three", {"one", "", "two", "three"}},
         {"  spaced  out  ", "", {"  spaced  out  "}},
