@@ -6,9 +6,13 @@
 
 namespace engine {
 
-void Action::startWithTarget(Node* target) { m_target = target; }
+void Action::startWithTarget(Node* target) {
+    m_target = target;
+}
 
-void Action::stop() { m_target = nullptr; }
+void Action::stop() {
+    m_target = nullptr;
+}
 
 void IntervalAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -26,6 +30,8 @@ void IntervalAction::step(float dt) {
     update(m_done ? 1.0f : std::clamp(static_cast<float>(m_elapsed / m_duration), 0.0f, 1.0f));
 }
 
-bool IntervalAction::isDone() const { return m_done; }
+bool IntervalAction::isDone() const {
+    return m_done;
+}
 
 }  // namespace engine

@@ -22,35 +22,42 @@ void ActionManager::addAction(Action* action, Node* target) {
 void ActionManager::removeAction(Action* action) {
     ++m_passDepth;
     for (size_t i = 0; i < m_entries.size(); ++i)
-        if (m_entries[i].live && m_entries[i].action.get() == action) finish(i, true);
+        if (m_entries[i].live && m_entries[i].action.get() == action)
+            finish(i, true);
     --m_passDepth;
     sweep();
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
-    if (Action* action = actionByTag(tag, target)) removeAction(action);
+    if (Action* action = actionByTag(tag, target))
+        removeAction(action);
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    if (numberOfRunningActions(target) == 0) return;
+    if (numberOfRunningActions(target) == 0)
+        return;
     ++m_passDepth;
     // Index loop: stopping an action may start or stop others.
     for (size_t i = 0; i < m_entries.size(); ++i)
-        if (m_entries[i].live && m_entries[i].target == target) finish(i, true);
+        if (m_entries[i].live && m_entries[i].target == target)
+            finish(i, true);
     --m_passDepth;
     sweep();
 }
 
 void ActionManager::dropAllActionsFromTarget(const Node* target) {
-    if (numberOfRunningActions(target) == 0) return;
+    if (numberOfRunningActions(target) == 0)
+        return;
     for (size_t i = 0; i < m_entries.size(); ++i)
-        if (m_entries[i].live && m_entries[i].target == target) finish(i, false);
+        if (m_entries[i].live && m_entries[i].target == target)
+            finish(i, false);
     sweep();
 }
 
 Action* ActionManager::actionByTag(int tag, const Node* target) const {
     for (const Entry& entry : m_entries)
-        if (entry.live && entry.target == target && entry.action->tag() == tag) return entry.action.get();
+        if (entry.live && entry.target == target && entry.action->tag() == tag)
+            return entry.action.get();
     return nullptr;
 }
 
@@ -75,7 +82,8 @@ void ActionManager::step(float dt) {
     const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
         const Entry& entry = m_entries[i];
-        if (entry.live && entry.startedInFrame < m_frame && entry.target->isRunning()) stepEntry(i, dt);
+        if (entry.live && entry.startedInFrame < m_frame && entry.target->isRunning())
+            stepEntry(i, dt);
     }
     --m_passDepth;
     sweep();
@@ -86,14 +94,16 @@ void ActionManager::stepEntry(size_t index, float dt) {
     const RefPtr<Action> action = m_entries[index].action;
     const RefPtr<Node> target(m_entries[index].target);
     action->step(dt);
-    if (m_entries[index].live && action->isDone()) finish(index, true);
+    if (m_entries[index].live && action->isDone())
+        finish(index, true);
 }
 
 void ActionManager::finish(size_t index, bool stopAction) {
     Entry& entry = m_entries[index];
     entry.live = false;
     --m_liveCount;
-    if (--m_liveByTarget[entry.target] == 0) m_liveByTarget.erase(entry.target);
+    if (--m_liveByTarget[entry.target] == 0)
+        m_liveByTarget.erase(entry.target);
     if (stopAction) {
         const RefPtr<Action> action = entry.action;
         action->stop();
@@ -101,7 +111,8 @@ void ActionManager::finish(size_t index, bool stopAction) {
 }
 
 void ActionManager::sweep() {
-    if (m_passDepth == 0) sweepDead(m_entries);
+    if (m_passDepth == 0)
+        sweepDead(m_entries);
 }
 
 }  // namespace engine

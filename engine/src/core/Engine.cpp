@@ -72,6 +72,8 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-bool Engine::hasCurrent() { return g_current != nullptr; }
+bool Engine::hasCurrent() {
+    return g_current != nullptr;
+}
 
 }  // namespace engine

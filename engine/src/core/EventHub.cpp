@@ -11,7 +11,8 @@ EventHub::ListenerId EventHub::addListener(Listener listener) {
 
 void EventHub::removeListener(ListenerId id) {
     for (Entry& entry : m_listeners)
-        if (entry.id == id) entry.listener = nullptr;
+        if (entry.id == id)
+            entry.listener = nullptr;
 }
 
 void EventHub::emit(const Event& event) {
@@ -20,9 +21,11 @@ void EventHub::emit(const Event& event) {
     ++m_emitDepth;
     for (size_t i = 0; i < m_listeners.size(); ++i) {
         Listener listener = m_listeners[i].listener;
-        if (listener) listener(event);
+        if (listener)
+            listener(event);
     }
-    if (--m_emitDepth == 0) std::erase_if(m_listeners, [](const Entry& entry) { return !entry.listener; });
+    if (--m_emitDepth == 0)
+        std::erase_if(m_listeners, [](const Entry& entry) { return !entry.listener; });
 }
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 namespace engine {
 
 // One reference is left only when a failed factory deletes what it made; more would be a use after free.
-Ref::~Ref() { assert(m_references <= 1 && "deleted while still referenced"); }
+Ref::~Ref() {
+    assert(m_references <= 1 && "deleted while still referenced");
+}
 
 void Ref::retain() {
     assert(m_references > 0 && "retain after the last release");
@@ -17,7 +19,8 @@ void Ref::retain() {
 
 void Ref::release() {
     assert(m_references > 0 && "released more often than retained");
-    if (--m_references == 0) delete this;
+    if (--m_references == 0)
+        delete this;
 }
 
 Ref* Ref::autorelease() {

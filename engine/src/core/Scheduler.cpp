@@ -22,7 +22,8 @@ void Scheduler::schedule(Node* owner, const std::string& key, Callback callback,
 
 void Scheduler::unschedule(const Node* owner, const std::string& key) {
     for (Timer& timer : m_timers)
-        if (timer.owner == owner && timer.key == key) timer.live = false;
+        if (timer.owner == owner && timer.key == key)
+            timer.live = false;
     sweep();
 }
 
@@ -32,12 +33,14 @@ bool Scheduler::isScheduled(const Node* owner, const std::string& key) const {
 }
 
 void Scheduler::scheduleUpdate(Node* owner) {
-    if (!isUpdateScheduled(owner)) m_updates.push_back({owner, m_frame});
+    if (!isUpdateScheduled(owner))
+        m_updates.push_back({owner, m_frame});
 }
 
 void Scheduler::unscheduleUpdate(const Node* owner) {
     for (Update& update : m_updates)
-        if (update.owner == owner) update.live = false;
+        if (update.owner == owner)
+            update.live = false;
     sweep();
 }
 
@@ -48,7 +51,8 @@ bool Scheduler::isUpdateScheduled(const Node* owner) const {
 
 void Scheduler::unscheduleAll(const Node* owner) {
     for (Timer& timer : m_timers)
-        if (timer.owner == owner) timer.live = false;
+        if (timer.owner == owner)
+            timer.live = false;
     unscheduleUpdate(owner);
 }
 
@@ -79,7 +83,8 @@ void Scheduler::runUpdates(float dt) {
     const size_t count = m_updates.size();
     for (size_t i = 0; i < count; ++i) {
         const Update& update = m_updates[i];
-        if (!isDue(update.owner, update.armedInFrame, update.live)) continue;
+        if (!isDue(update.owner, update.armedInFrame, update.live))
+            continue;
         const RefPtr<Node> owner(update.owner);
         owner->update(dt);
     }
@@ -89,7 +94,8 @@ void Scheduler::runTimers(float dt) {
     const size_t count = m_timers.size();
     for (size_t i = 0; i < count; ++i) {
         Timer& timer = m_timers[i];
-        if (!isDue(timer.owner, timer.armedInFrame, timer.live) || !advance(timer, dt)) continue;
+        if (!isDue(timer.owner, timer.armedInFrame, timer.live) || !advance(timer, dt))
+            continue;
         const float sinceFired = static_cast<float>(timer.sinceFired);
         timer.sinceFired = 0;
         // A copy: the callback may reschedule its own key, which replaces the stored one.
@@ -103,16 +109,19 @@ bool Scheduler::advance(Timer& timer, float dt) {
     timer.elapsed += dt;
     timer.sinceFired += dt;
     const double due = timer.firings == 0 ? timer.options.delay : timer.options.interval;
-    if (timer.elapsed + timeTolerance < due) return false;
+    if (timer.elapsed + timeTolerance < due)
+        return false;
     // Carry the overshoot into the next interval, but never a backlog of more than one firing.
     timer.elapsed = std::min(timer.elapsed - due, static_cast<double>(timer.options.interval));
     ++timer.firings;
-    if (timer.options.repeat != TimerOptions::forever && timer.firings > timer.options.repeat) timer.live = false;
+    if (timer.options.repeat != TimerOptions::forever && timer.firings > timer.options.repeat)
+        timer.live = false;
     return true;
 }
 
 void Scheduler::sweep() {
-    if (m_passDepth > 0) return;
+    if (m_passDepth > 0)
+        return;
     sweepDead(m_timers);
     sweepDead(m_updates);
 }

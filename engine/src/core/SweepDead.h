@@ -13,7 +13,8 @@ template <typename Entry>
 void sweepDead(std::vector<Entry>& entries) {
     const auto firstDead =
         std::stable_partition(entries.begin(), entries.end(), [](const Entry& entry) { return entry.live; });
-    if (firstDead == entries.end()) return;
+    if (firstDead == entries.end())
+        return;
     const std::vector<Entry> dead(std::make_move_iterator(firstDead), std::make_move_iterator(entries.end()));
     entries.erase(firstDead, entries.end());
 }

@@ -7,7 +7,9 @@ void RecordingRenderer::drawFrame(const DrawList& list) {
     ++m_framesDrawn;
 }
 
-std::vector<uint8_t> RecordingRenderer::drawOffscreen(const DrawList&, int, int) { return {}; }
+std::vector<uint8_t> RecordingRenderer::drawOffscreen(const DrawList&, int, int) {
+    return {};
+}
 
 std::vector<uint8_t> RecordingRenderer::readFrame(int& width, int& height) {
     width = height = 0;

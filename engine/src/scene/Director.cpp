@@ -23,7 +23,9 @@ std::string sceneName(const Scene& scene) {
 
 Director::Director(Engine& engine) : m_engine(engine) {}
 
-Director::~Director() { endAllScenes(); }
+Director::~Director() {
+    endAllScenes();
+}
 
 // --- scenes ---
 
@@ -34,28 +36,37 @@ void Director::runWithScene(Scene* scene) {
         enterScene(RefPtr<Scene>(scene));
 }
 
-void Director::replaceScene(Scene* scene) { askForChange(scene, std::nullopt); }
+void Director::replaceScene(Scene* scene) {
+    askForChange(scene, std::nullopt);
+}
 
-void Director::replaceSceneWithFade(Scene* scene, float duration) { askForChange(scene, duration); }
+void Director::replaceSceneWithFade(Scene* scene, float duration) {
+    askForChange(scene, duration);
+}
 
 void Director::askForChange(Scene* scene, std::optional<float> fadeDuration) {
-    if (!scene) return;
+    if (!scene)
+        return;
     m_engine.events().emit({"replace",
                             {{"to", sceneName(*scene)},
                              {"transition", std::string(fadeDuration ? "fade" : "none")},
                              {"duration", static_cast<double>(fadeDuration.value_or(0))}}});
     std::optional<SceneChange> replaced =
         std::exchange(m_pending, SceneChange{RefPtr<Scene>(scene), fadeDuration});
-    if (replaced && replaced->scene.get() != scene) tearDown(std::move(replaced->scene));
+    if (replaced && replaced->scene.get() != scene)
+        tearDown(std::move(replaced->scene));
 }
 
 void Director::applySceneChange(float dt) {
     if (m_fade) {
-        if (!m_paused) m_fade->advance(dt);
+        if (!m_paused)
+            m_fade->advance(dt);
         settleFade();
-        if (m_fade) return;
+        if (m_fade)
+            return;
     }
-    if (!m_pending) return;
+    if (!m_pending)
+        return;
     SceneChange change = std::move(*m_pending);
     m_pending.reset();
     if (change.fadeDuration) {
@@ -69,15 +80,18 @@ void Director::applySceneChange(float dt) {
 void Director::startFade(RefPtr<Scene> incoming, float duration) {
     m_engine.input().setDispatchEnabled(false);
     // Frozen, not yet torn down: it is still shown through the first half.
-    if (m_running) m_running->onExit();
+    if (m_running)
+        m_running->onExit();
     m_fade = std::make_unique<RoundFade>(std::move(m_running), duration);
     enterScene(std::move(incoming));
     settleFade();
 }
 
 void Director::settleFade() {
-    if (m_fade->isFirstHalfOver()) tearDown(m_fade->takeOutgoing());
-    if (!m_fade->isOver()) return;
+    if (m_fade->isFirstHalfOver())
+        tearDown(m_fade->takeOutgoing());
+    if (!m_fade->isOver())
+        return;
     m_fade.reset();
     m_engine.input().setDispatchEnabled(true);
 }
@@ -89,13 +103,16 @@ void Director::enterScene(RefPtr<Scene> scene) {
 }
 
 void Director::tearDown(RefPtr<Scene> scene) {
-    if (!scene) return;
-    if (scene->isRunning()) scene->onExit();
+    if (!scene)
+        return;
+    if (scene->isRunning())
+        scene->onExit();
     scene->cleanup();
 }
 
 void Director::endAllScenes() {
-    if (m_pending) tearDown(std::exchange(m_pending, std::nullopt)->scene);
+    if (m_pending)
+        tearDown(std::exchange(m_pending, std::nullopt)->scene);
     if (m_fade) {
         tearDown(m_fade->takeOutgoing());
         m_fade.reset();
@@ -117,14 +134,16 @@ void Director::step(float dt) {
         m_engine.scheduler().step(dt);
     }
     applySceneChange(dt);
-    if (m_drawEachFrame) drawNow();
+    if (m_drawEachFrame)
+        drawNow();
     m_engine.releasePool().drain();
 }
 
 // --- space ---
 
 Vec2 Director::convertViewToDesign(Vec2 view) const {
-    if (m_frameSize.width <= 0 || m_frameSize.height <= 0) return view;
+    if (m_frameSize.width <= 0 || m_frameSize.height <= 0)
+        return view;
     return {view.x * designSize.width / m_frameSize.width,
             designSize.height - view.y * designSize.height / m_frameSize.height};
 }
@@ -139,8 +158,10 @@ void Director::drawNow() {
 
 void Director::buildDrawList(DrawList& list) const {
     Scene* shown = m_fade && m_fade->outgoing() ? m_fade->outgoing() : m_running.get();
-    if (shown) shown->visit(list, AffineTransform::identity());
-    if (!m_fade) return;
+    if (shown)
+        shown->visit(list, AffineTransform::identity());
+    if (!m_fade)
+        return;
     TexturedQuad veil;
     veil.size = designSize;
     veil.color = {0, 0, 0, m_fade->veilOpacity()};

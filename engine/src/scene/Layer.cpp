@@ -2,6 +2,8 @@
 
 namespace engine {
 
-Layer* Layer::create() { return createAutoreleased<Layer>(); }
+Layer* Layer::create() {
+    return createAutoreleased<Layer>();
+}
 
 }  // namespace engine

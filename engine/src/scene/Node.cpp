@@ -11,6 +11,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Director.h"
@@ -58,8 +59,7 @@ void Node::addChild(Node* child) {
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     assert(child && !child->m_parent && child != this && "a node has one parent");
-    assert(m_drawDepth == 0 && "children changed while the node is drawn");
-    if (!child || child->m_parent)
+    if (!child || child->m_parent || refusesChangeWhileDrawn())
         return;
     child->retain();
     child->m_parent = this;
@@ -71,8 +71,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    assert(m_drawDepth == 0 && "children changed while the node is drawn");
-    if (!isChild(child))
+    if (!isChild(child) || refusesChangeWhileDrawn())
         return;
     // Held until it is detached: onExit may let go of the last other reference.
     const RefPtr<Node> keep(child);
@@ -105,11 +104,18 @@ Node* Node::childByTag(int tag) const {
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
-    assert(m_drawDepth == 0 && "children changed while the node is drawn");
-    if (!isChild(child))
+    if (!isChild(child) || refusesChangeWhileDrawn())
         return;
     std::erase(m_children, child);
     insertChild(child, localZOrder);
+}
+
+bool Node::refusesChangeWhileDrawn() const {
+    if (m_drawDepth == 0)
+        return false;
+    Engine::current().log().assertion("%s: children changed while the node is drawn", typeName().c_str());
+    assert(false && "children changed while the node is drawn");
+    return true;
 }
 
 void Node::insertChild(Node* child, int localZOrder) {

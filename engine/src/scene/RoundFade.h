@@ -12,7 +12,8 @@ namespace engine {
 // until the director tears it down.
 class RoundFade {
 public:
-    RoundFade(RefPtr<Scene> outgoing, float duration) : m_outgoing(std::move(outgoing)), m_duration(duration) {}
+    RoundFade(RefPtr<Scene> outgoing, float duration)
+        : m_outgoing(std::move(outgoing)), m_duration(duration) {}
 
     void advance(float dt) { m_elapsed += dt; }
     [[nodiscard]] bool isFirstHalfOver() const;

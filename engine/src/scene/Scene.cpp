@@ -2,6 +2,8 @@
 
 namespace engine {
 
-Scene* Scene::create() { return createAutoreleased<Scene>(); }
+Scene* Scene::create() {
+    return createAutoreleased<Scene>();
+}
 
 }  // namespace engine

@@ -23,8 +23,8 @@ class Scheduler;
 class SettingsStore;
 
 struct EngineOptions {
-    std::string resourcesDir = ".";   // first search path (the asset pack root)
-    std::string writableDir = ".";    // settings store and screenshots
+    std::string resourcesDir = ".";              // first search path (the asset pack root)
+    std::string writableDir = ".";               // settings store and screenshots
     std::unique_ptr<AudioBackend> audioBackend;  // null: the silent backend
     std::unique_ptr<Renderer> renderer;          // null: a renderer that draws nothing
     std::unique_ptr<RandomSource> random;        // null: the C library's arc4random

@@ -33,7 +33,8 @@ class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(T* object) : m_object(object) {  // NOLINT: implicit by design
-        if (m_object) m_object->retain();
+        if (m_object)
+            m_object->retain();
     }
     RefPtr(const RefPtr& other) : RefPtr(other.m_object) {}
     RefPtr(RefPtr&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
@@ -42,7 +43,8 @@ public:
         return *this;
     }
     ~RefPtr() {
-        if (m_object) m_object->release();
+        if (m_object)
+            m_object->release();
     }
 
     [[nodiscard]] T* get() const { return m_object; }

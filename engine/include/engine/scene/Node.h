@@ -155,14 +155,16 @@ protected:
 
 private:
     using GlobalLayers = std::map<float, DrawList>;
+    // Drawing only reads the tree: a change then is reported and ignored.
+    [[nodiscard]] bool refusesChangeWhileDrawn() const;
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child);
     [[nodiscard]] std::vector<RefPtr<Node>> childrenSnapshot() const;
     void visitSubtree(DrawList& list, GlobalLayers& layers, const AffineTransform& parentToWorld);
     [[nodiscard]] bool isChild(const Node* node) const { return node && node->m_parent == this; }
 
-    Node* m_parent = nullptr;  // not owned
-    std::vector<Node*> m_children;  // each retained; in draw order
+    Node* m_parent = nullptr;            // not owned
+    std::vector<Node*> m_children;       // each retained; in draw order
     unsigned long m_orderOfArrival = 0;  // among the parent's children
     unsigned long m_arrivals = 0;        // handed to children as they arrive
     bool m_running = false;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/actions/Action.h"
+
+namespace engine::testing {
+
+// An interval action that records what is done to it. `alive` (when given) is cleared on destruction.
+class RecordingAction : public IntervalAction {
+public:
+    explicit RecordingAction(float duration, bool* alive = nullptr)
+        : IntervalAction(duration), m_alive(alive) {
+        if (m_alive)
+            *m_alive = true;
+    }
+    ~RecordingAction() override {
+        if (m_alive)
+            *m_alive = false;
+    }
+    static RecordingAction* create(float duration, bool* alive = nullptr) {
+        auto* action = new RecordingAction(duration, alive);
+        action->autorelease();
+        return action;
+    }
+
+    void startWithTarget(Node* target) override {
+        ++starts;
+        IntervalAction::startWithTarget(target);
+    }
+    void stop() override {
+        ++stops;
+        IntervalAction::stop();
+    }
+    void update(float progress) override {
+        updates.push_back(progress);
+        if (onUpdate)
+            onUpdate(progress);
+    }
+    [[nodiscard]] Action* clone() const override { return create(duration()); }
+
+    std::vector<float> updates;
+    int starts = 0;
+    int stops = 0;
+    std::function<void(float)> onUpdate;
+
+private:
+    bool* m_alive;
+};
+
+}  // namespace engine::testing

@@ -1,0 +1,213 @@
+#include "engine/scene/Director.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/RecordingAction.h"
+#include "engine/core/TestEngine.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/TrackingNode.h"
+
+class Fade_View : public engine::Layer {};
+
+namespace engine::testing {
+namespace {
+
+using TrackingScene = Tracking<Scene>;
+
+std::string stringField(const Event& event, const std::string& name) {
+    const EventValue* value = event.field(name);
+    return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : "";
+}
+
+class DirectorTest : public TestEngine {
+protected:
+    DirectorTest() {
+        m_first = TrackingScene::create(&m_firstAlive);
+        director().runWithScene(m_first);
+    }
+    // A scene that runs an action and a timer of its own once it starts, to show its timeline.
+    TrackingScene* sceneWithTimeline(bool* alive) {
+        TrackingScene* scene = TrackingScene::create(alive);
+        scene->addChild(createAutoreleased<Fade_View>());
+        return scene;
+    }
+    [[nodiscard]] const DrawList& drawnFrame() {
+        director().drawNow();
+        return m_renderer->lastFrame();
+    }
+    // The veil's opacity in the last drawn frame, or -1 when there is no veil.
+    int veilOpacity() {
+        const DrawList& frame = drawnFrame();
+        if (frame.commands().empty())
+            return -1;
+        const auto* quad = std::get_if<TexturedQuad>(&frame.commands().back());
+        if (!quad || quad->image || quad->color.r != 0 || quad->size != Director::designSize)
+            return -1;
+        return quad->color.a;
+    }
+
+    bool m_firstAlive = false;
+    TrackingScene* m_first = nullptr;
+};
+
+TEST_F(DirectorTest, FirstSceneRunsAtOnceAndIsAnnounced) {
+    EXPECT_EQ(director().runningScene(), m_first);
+    EXPECT_TRUE(m_first->isRunning());
+    ASSERT_EQ(eventsOfKind("scene").size(), 1u);
+    EXPECT_EQ(stringField(eventsOfKind("scene")[0], "name"), "Tracking<engine::Scene>");
+}
+
+TEST_F(DirectorTest, ReplacementTakesEffectAtTheEndOfTheFrame) {
+    bool secondAlive = false;
+    RefPtr<TrackingScene> second = sceneWithTimeline(&secondAlive);
+    m_first->scheduleOnce([&] { director().replaceScene(second.get()); }, 0.5f, "replace");
+    m_first->scheduleOnce([] { ADD_FAILURE() << "old scene's timer ran after it was replaced"; }, 0.6f,
+                          "late");
+    stepFrames(29);
+    EXPECT_EQ(director().runningScene(), m_first);
+    stepFrames(1);
+    EXPECT_EQ(director().runningScene(), second.get());
+    EXPECT_TRUE(second->isRunning());
+    EXPECT_FALSE(m_firstAlive);
+    const std::vector<Event> replaces = eventsOfKind("replace");
+    ASSERT_EQ(replaces.size(), 1u);
+    EXPECT_EQ(stringField(replaces[0], "to"), "Fade_View");
+    EXPECT_EQ(stringField(replaces[0], "transition"), "none");
+    EXPECT_EQ(stringField(eventsOfKind("scene").back(), "name"), "Fade_View");
+}
+
+TEST_F(DirectorTest, LastReplacementOfAFrameWinsOthersAreTornDownUnused) {
+    bool unusedAlive = false;
+    bool lastAlive = false;
+    TrackingScene* unused = TrackingScene::create(&unusedAlive);
+    TrackingScene* last = TrackingScene::create(&lastAlive);
+    bool unusedTimerRan = false;
+    unused->scheduleOnce([&] { unusedTimerRan = true; }, 0, "never");
+    director().replaceScene(unused);
+    director().replaceScene(last);
+    EXPECT_EQ(unused->cleanups, 1);
+    stepFrames(2);
+    EXPECT_FALSE(unusedAlive);
+    EXPECT_FALSE(unusedTimerRan);
+    EXPECT_EQ(director().runningScene(), last);
+    EXPECT_EQ(last->enters, 1);
+    EXPECT_EQ(eventsOfKind("replace").size(), 2u);
+    EXPECT_EQ(eventsOfKind("scene").size(), 2u);
+}
+
+// A one-second round fade asked for between frames 10 and 11: it starts at the end of frame 11.
+class FadeTest : public DirectorTest {
+protected:
+    FadeTest() {
+        m_first->runAction(m_oldAction.get());
+        stepFrames(10);
+        m_second = sceneWithTimeline(&m_secondAlive);
+        m_second->runAction(m_newAction.get());
+        director().replaceSceneWithFade(m_second, 1.0f);
+        stepFrames(1);
+    }
+
+    RefPtr<RecordingAction> m_oldAction = RecordingAction::create(10.0f);
+    RefPtr<RecordingAction> m_newAction = RecordingAction::create(10.0f);
+    bool m_secondAlive = false;
+    TrackingScene* m_second = nullptr;
+};
+
+TEST_F(FadeTest, OldSceneFreezesNewSceneRunsFromTheRequest) {
+    EXPECT_TRUE(director().isInTransition());
+    EXPECT_EQ(director().runningScene(), m_second);
+    EXPECT_FALSE(m_first->isRunning());
+    EXPECT_TRUE(m_firstAlive);
+    const size_t oldSteps = m_oldAction->updates.size();
+    EXPECT_EQ(oldSteps, 11u);
+    stepFrames(5);
+    EXPECT_EQ(m_oldAction->updates.size(), oldSteps);
+    EXPECT_EQ(m_newAction->updates.size(), 5u);
+    const std::vector<Event> replaces = eventsOfKind("replace");
+    ASSERT_EQ(replaces.size(), 1u);
+    EXPECT_EQ(stringField(replaces[0], "transition"), "fade");
+    EXPECT_EQ(std::get<double>(*replaces[0].field("duration")), 1.0);
+}
+
+TEST_F(FadeTest, VeilThickensOverTheOldSceneThenThinsOverTheNewOne) {
+    EXPECT_EQ(veilOpacity(), 0);
+    stepFrames(12);
+    EXPECT_EQ(veilOpacity(), 102);
+    stepFrames(17);
+    EXPECT_TRUE(m_firstAlive);
+    EXPECT_EQ(veilOpacity(), 247);
+    stepFrames(1);
+    EXPECT_FALSE(m_firstAlive);
+    EXPECT_EQ(veilOpacity(), 255);
+    stepFrames(12);
+    EXPECT_EQ(veilOpacity(), 153);
+    stepFrames(17);
+    EXPECT_TRUE(director().isInTransition());
+    stepFrames(1);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(veilOpacity(), -1);
+}
+
+TEST_F(FadeTest, InputIsOffForTheWholeTransition) {
+    EXPECT_FALSE(m_engine.input().isDispatchEnabled());
+    stepFrames(59);
+    EXPECT_FALSE(m_engine.input().isDispatchEnabled());
+    stepFrames(1);
+    EXPECT_TRUE(m_engine.input().isDispatchEnabled());
+}
+
+TEST_F(FadeTest, ReplacementAskedDuringTheTransitionWaitsForItsEnd) {
+    bool thirdAlive = false;
+    stepFrames(10);
+    TrackingScene* third = TrackingScene::create(&thirdAlive);
+    director().replaceScene(third);
+    stepFrames(49);
+    EXPECT_EQ(third->enters, 0);
+    EXPECT_EQ(director().runningScene(), m_second);
+    stepFrames(1);
+    EXPECT_EQ(director().runningScene(), third);
+    EXPECT_FALSE(m_secondAlive);
+    EXPECT_TRUE(m_engine.input().isDispatchEnabled());
+}
+
+TEST_F(DirectorTest, PauseFreezesActionsUntilResumed) {
+    RecordingAction* action = RecordingAction::create(1.0f);
+    m_first->runAction(action);
+    stepFrames(2);
+    director().pause();
+    stepFrames(10);
+    EXPECT_EQ(action->updates.size(), 2u);
+    director().resume();
+    stepFrames(1);
+    EXPECT_EQ(action->updates.size(), 3u);
+    EXPECT_EQ(director().frameCount(), 13u);
+    EXPECT_NEAR(director().gameTime(), 13.0 * frameTime, 1e-12);
+}
+
+TEST_F(DirectorTest, DrawsOnlyWhenAskedOrWhenDrawingEachFrame) {
+    stepFrames(3);
+    EXPECT_EQ(m_renderer->framesDrawn(), 0u);
+    director().drawNow();
+    EXPECT_EQ(m_renderer->framesDrawn(), 1u);
+    director().setDrawEachFrame(true);
+    stepFrames(3);
+    EXPECT_EQ(m_renderer->framesDrawn(), 4u);
+}
+
+TEST_F(DirectorTest, ViewPointsStretchToTheDesignSpaceWithYFlipped) {
+    EXPECT_EQ(director().winSize(), Size(1024, 768));
+    director().setFrameSize({2048, 1536});
+    EXPECT_EQ(director().winSize(), Size(1024, 768));
+    EXPECT_EQ(director().convertViewToDesign({0, 0}), Vec2(0, 768));
+    EXPECT_EQ(director().convertViewToDesign({2048, 1536}), Vec2(1024, 0));
+    director().setFrameSize({800, 600});
+    EXPECT_EQ(director().convertViewToDesign({400, 150}), Vec2(512, 576));
+}
+
+}  // namespace
+}  // namespace engine::testing
