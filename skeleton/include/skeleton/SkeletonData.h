@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "skeleton/Animation.h"
+#include "skeleton/Atlas.h"
 #include "skeleton/BoneData.h"
 #include "skeleton/Skin.h"
 #include "skeleton/SlotData.h"
@@ -35,9 +36,15 @@ public:
     // In file order.
     [[nodiscard]] std::vector<std::string> animationNames() const;
 
+    // Makes the data own the atlas it was read with, for data kept for the process (the game's cache).
+    void keepAtlas(std::unique_ptr<Atlas> atlas) { m_keptAtlas = std::move(atlas); }
+    // The atlas kept with keepAtlas, or null.
+    [[nodiscard]] const Atlas* keptAtlas() const { return m_keptAtlas.get(); }
+
 private:
     friend class SkeletonFileReader;
 
+    std::unique_ptr<Atlas> m_keptAtlas;  // first, so it outlives the attachments that point into it
     std::string m_version;
     std::vector<BoneData> m_bones;
     std::vector<SlotData> m_slots;
