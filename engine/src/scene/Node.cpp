@@ -120,8 +120,7 @@ bool Node::refusesChangeWhileDrawn() const {
 
 void Node::insertChild(Node* child, int localZOrder) {
     child->m_localZOrder = localZOrder;
-    child->m_orderOfArrival = ++m_arrivals;
-    // Arrivals only grow, so the new child goes after every sibling of its z-order.
+    // After every sibling of its z-order: the order of arrival among equals.
     const auto place = std::ranges::upper_bound(m_children, localZOrder, {}, &Node::m_localZOrder);
     m_children.insert(place, child);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/RecordingAction.h"
 #include "engine/core/TestEngine.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/scene/DrawingNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/TrackingNode.h"
 
@@ -39,6 +40,11 @@ protected:
     [[nodiscard]] const DrawList& drawnFrame() {
         director().drawNow();
         return m_renderer->lastFrame();
+    }
+    // The red channel of the first quad drawn: the id of the DrawingNode shown.
+    int shownId() {
+        const DrawList& frame = drawnFrame();
+        return frame.commands().empty() ? -1 : std::get<TexturedQuad>(frame.commands().front()).color.r;
     }
     // The veil's opacity in the last drawn frame, or -1 when there is no veil.
     int veilOpacity() {
@@ -105,8 +111,10 @@ class FadeTest : public DirectorTest {
 protected:
     FadeTest() {
         m_first->runAction(m_oldAction.get());
+        m_first->addChild(DrawingNode::create(1));
         stepFrames(10);
         m_second = sceneWithTimeline(&m_secondAlive);
+        m_second->addChild(DrawingNode::create(2), 1);
         m_second->runAction(m_newAction.get());
         director().replaceSceneWithFade(m_second, 1.0f);
         stepFrames(1);
@@ -136,6 +144,7 @@ TEST_F(FadeTest, OldSceneFreezesNewSceneRunsFromTheRequest) {
 
 TEST_F(FadeTest, VeilThickensOverTheOldSceneThenThinsOverTheNewOne) {
     EXPECT_EQ(veilOpacity(), 0);
+    EXPECT_EQ(shownId(), 1);
     stepFrames(12);
     EXPECT_EQ(veilOpacity(), 102);
     stepFrames(17);
@@ -144,6 +153,7 @@ TEST_F(FadeTest, VeilThickensOverTheOldSceneThenThinsOverTheNewOne) {
     stepFrames(1);
     EXPECT_FALSE(m_firstAlive);
     EXPECT_EQ(veilOpacity(), 255);
+    EXPECT_EQ(shownId(), 2);
     stepFrames(12);
     EXPECT_EQ(veilOpacity(), 153);
     stepFrames(17);
@@ -151,6 +161,7 @@ TEST_F(FadeTest, VeilThickensOverTheOldSceneThenThinsOverTheNewOne) {
     stepFrames(1);
     EXPECT_FALSE(director().isInTransition());
     EXPECT_EQ(veilOpacity(), -1);
+    EXPECT_EQ(drawnFrame().commands().size(), 1u);
 }
 
 TEST_F(FadeTest, InputIsOffForTheWholeTransition) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/RecordingAction.h"
 #include "engine/core/TestEngine.h"
+#include "engine/scene/DrawingNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TrackingNode.h"
@@ -29,28 +30,6 @@ void expectNear(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.size.width, expected.size.width, tolerance);
     EXPECT_NEAR(actual.size.height, expected.size.height, tolerance);
 }
-
-// Draws one solid quad whose red channel is its id and whose alpha is its opacity.
-class DrawingNode : public Node {
-public:
-    static DrawingNode* create(uint8_t id) {
-        auto* node = createAutoreleased<DrawingNode>();
-        node->m_id = id;
-        return node;
-    }
-    void draw(DrawList& list, const AffineTransform& world) override {
-        TexturedQuad quad;
-        quad.transform = world;
-        quad.color = {m_id, 0, 0, opacity()};
-        list.add(quad);
-        if (onDraw)
-            onDraw();
-    }
-    std::function<void()> onDraw;
-
-private:
-    uint8_t m_id = 0;
-};
 
 std::vector<int> drawnIds(Node& root) {
     DrawList list;

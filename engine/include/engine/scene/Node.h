@@ -103,6 +103,7 @@ public:
     [[nodiscard]] size_t numberOfRunningActions() const;
 
     // --- timers (keyed by name per node; scheduling a key again replaces its timing) ---
+    // Timers made in frame N count from frame N + 1: a delay of 0 fires in the next frame.
     void scheduleOnce(std::function<void()> callback, float delay, const std::string& key);
     // interval 0 = every frame; repeats forever.
     void schedule(std::function<void(float)> callback, float interval, const std::string& key);
@@ -163,10 +164,8 @@ private:
     void visitSubtree(DrawList& list, GlobalLayers& layers, const AffineTransform& parentToWorld);
     [[nodiscard]] bool isChild(const Node* node) const { return node && node->m_parent == this; }
 
-    Node* m_parent = nullptr;            // not owned
-    std::vector<Node*> m_children;       // each retained; in draw order
-    unsigned long m_orderOfArrival = 0;  // among the parent's children
-    unsigned long m_arrivals = 0;        // handed to children as they arrive
+    Node* m_parent = nullptr;       // not owned
+    std::vector<Node*> m_children;  // each retained; in draw order
     bool m_running = false;
     int m_drawDepth = 0;  // > 0 while the children are walked for drawing
 };
