@@ -97,8 +97,11 @@ void AnimationState::advance(Track& track, double dt) {
 void AnimationState::apply(Skeleton& skeleton) {
     for (const Animation* ended : m_ended) ended->resetToSetup(skeleton);
     m_ended.clear();
-    for (const Track& track : m_tracks)
-        if (track.current) track.current->animation->apply(skeleton, track.current->animationTime());
+    for (size_t index = 0; index < m_tracks.size(); ++index) {
+        const std::optional<TrackEntry>& entry = m_tracks[index].current;
+        const BeforeFirstKey before = index == 0 ? BeforeFirstKey::Setup : BeforeFirstKey::Keep;
+        if (entry) entry->animation->apply(skeleton, entry->animationTime(), before);
+    }
 }
 
 const TrackEntry* AnimationState::current(size_t track) const {

@@ -102,10 +102,11 @@ void AtlasParser::openRegion(std::string_view name) {
     AtlasRegion region;
     region.name = name;
     region.page = m_atlas->m_pages.size() - 1;
+    // Marks what the region's fields must give and what defaults to its size.
+    region.width = -1;
+    region.originalWidth = -1;
     m_atlas->m_regions.push_back(std::move(region));
     m_inRegion = true;
-    m_regionHasBounds = false;
-    m_regionHasOriginal = false;
 }
 
 void AtlasParser::readPageField(std::string_view key, const std::vector<std::string_view>& values) {
@@ -128,55 +129,49 @@ void AtlasParser::readPageField(std::string_view key, const std::vector<std::str
     }
 }
 
+namespace {
+
+// Fields of a region that hold a fixed number of integers.
+struct IntegerField {
+    std::string_view key;
+    size_t count;
+    void (*assign)(AtlasRegion& region, const std::vector<int>& values);
+};
+
+const IntegerField kRegionFields[] = {
+    {"xy", 2, [](AtlasRegion& r, const std::vector<int>& v) { r.x = v[0], r.y = v[1]; }},
+    {"size", 2, [](AtlasRegion& r, const std::vector<int>& v) { r.width = v[0], r.height = v[1]; }},
+    {"bounds", 4,
+     [](AtlasRegion& r, const std::vector<int>& v) { r.x = v[0], r.y = v[1], r.width = v[2], r.height = v[3]; }},
+    {"orig", 2, [](AtlasRegion& r, const std::vector<int>& v) { r.originalWidth = v[0], r.originalHeight = v[1]; }},
+    {"offset", 2, [](AtlasRegion& r, const std::vector<int>& v) { r.offsetX = v[0], r.offsetY = v[1]; }},
+    {"offsets", 4,
+     [](AtlasRegion& r, const std::vector<int>& v) {
+         r.offsetX = v[0], r.offsetY = v[1], r.originalWidth = v[2], r.originalHeight = v[3];
+     }},
+    {"index", 1, [](AtlasRegion& r, const std::vector<int>& v) { r.index = v[0]; }},
+};
+
+}  // namespace
+
 void AtlasParser::readRegionField(std::string_view key, const std::vector<std::string_view>& values) {
     AtlasRegion& region = m_atlas->m_regions.back();
     if (key == "rotate") {
         const std::string_view value = values.front();
         region.degrees = value == "true" ? 90 : value == "false" ? 0 : toInt(value);
-    } else if (key == "xy") {
-        const std::vector<int> xy = integers(values, 2);
-        region.x = xy[0];
-        region.y = xy[1];
-    } else if (key == "size") {
-        const std::vector<int> size = integers(values, 2);
-        region.width = size[0];
-        region.height = size[1];
-        m_regionHasBounds = true;
-    } else if (key == "bounds") {
-        const std::vector<int> bounds = integers(values, 4);
-        region.x = bounds[0];
-        region.y = bounds[1];
-        region.width = bounds[2];
-        region.height = bounds[3];
-        m_regionHasBounds = true;
-    } else if (key == "orig") {
-        const std::vector<int> orig = integers(values, 2);
-        region.originalWidth = orig[0];
-        region.originalHeight = orig[1];
-        m_regionHasOriginal = true;
-    } else if (key == "offset") {
-        const std::vector<int> offset = integers(values, 2);
-        region.offsetX = offset[0];
-        region.offsetY = offset[1];
-    } else if (key == "offsets") {
-        const std::vector<int> offsets = integers(values, 4);
-        region.offsetX = offsets[0];
-        region.offsetY = offsets[1];
-        region.originalWidth = offsets[2];
-        region.originalHeight = offsets[3];
-        m_regionHasOriginal = true;
-    } else if (key == "index") {
-        region.index = toInt(values.front());
+        return;
     }
+    for (const IntegerField& field : kRegionFields)
+        if (key == field.key) field.assign(region, integers(values, field.count));
 }
 
 void AtlasParser::finishRegion() {
     if (!m_inRegion) return;
     m_inRegion = false;
     AtlasRegion& region = m_atlas->m_regions.back();
-    if (!m_regionHasBounds || region.width < 0 || region.height < 0) fail("region without bounds");
+    if (region.width < 0 || region.height < 0) fail("region without bounds");
     if (region.degrees != 0 && region.degrees != 90) fail("unsupported region rotation");
-    if (!m_regionHasOriginal) {
+    if (region.originalWidth < 0) {
         region.originalWidth = region.width;
         region.originalHeight = region.height;
     }

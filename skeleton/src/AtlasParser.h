@@ -30,8 +30,6 @@ private:
     std::unique_ptr<Atlas> m_atlas = std::make_unique<Atlas>();
     bool m_expectPage = true;
     bool m_inRegion = false;
-    bool m_regionHasBounds = false;
-    bool m_regionHasOriginal = false;
 };
 
 }  // namespace skeleton

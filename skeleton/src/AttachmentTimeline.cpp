@@ -8,10 +8,10 @@ namespace skeleton {
 AttachmentTimeline::AttachmentTimeline(size_t slot, std::vector<Frame> frames)
     : m_slot(slot), m_frames(std::move(frames)) {}
 
-void AttachmentTimeline::apply(Skeleton& skeleton, float time) const {
+void AttachmentTimeline::apply(Skeleton& skeleton, float time, BeforeFirstKey before) const {
     const std::optional<size_t> frame = frameAt(m_frames, time, [](const Frame& f) { return f.time; });
     if (!frame) {
-        resetToSetup(skeleton);
+        if (before == BeforeFirstKey::Setup) resetToSetup(skeleton);
         return;
     }
     skeleton.slots()[m_slot].setAttachment(skeleton.attachment(m_slot, m_frames[*frame].attachmentName));

@@ -1,7 +1,5 @@
 #include "skeleton/BoneTimeline.h"
 
-#include <array>
-
 #include "skeleton/Bone.h"
 #include "skeleton/Skeleton.h"
 
@@ -27,17 +25,12 @@ auto& field(Local& local, BoneProperty property) {
 }  // namespace
 
 BoneTimeline::BoneTimeline(size_t bone, std::vector<BoneProperty> properties, Keyframes keyframes)
-    : m_bone(bone), m_properties(std::move(properties)), m_keyframes(std::move(keyframes)) {}
+    : CurveTimeline(std::move(keyframes)), m_bone(bone), m_properties(std::move(properties)) {}
 
-void BoneTimeline::apply(Skeleton& skeleton, float time) const {
+void BoneTimeline::applyValues(Skeleton& skeleton, std::span<const float> values) const {
     Bone& bone = skeleton.bones()[m_bone];
-    std::array<float, 2> keyed{};
-    if (!m_keyframes.valuesAt(time, keyed)) {
-        resetToSetup(skeleton);
-        return;
-    }
-    for (size_t channel = 0; channel < m_properties.size(); ++channel)
-        setProperty(bone, m_properties[channel], keyed[channel]);
+    for (size_t channel = 0; channel < m_properties.size() && channel < values.size(); ++channel)
+        setProperty(bone, m_properties[channel], values[channel]);
 }
 
 void BoneTimeline::resetToSetup(Skeleton& skeleton) const {

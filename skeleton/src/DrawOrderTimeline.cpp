@@ -7,8 +7,9 @@ namespace skeleton {
 
 DrawOrderTimeline::DrawOrderTimeline(std::vector<Frame> frames) : m_frames(std::move(frames)) {}
 
-void DrawOrderTimeline::apply(Skeleton& skeleton, float time) const {
+void DrawOrderTimeline::apply(Skeleton& skeleton, float time, BeforeFirstKey before) const {
     const std::optional<size_t> frame = frameAt(m_frames, time, [](const Frame& f) { return f.time; });
+    if (!frame && before == BeforeFirstKey::Keep) return;
     if (!frame || !m_frames[*frame].order) {
         skeleton.resetDrawOrder();
         return;

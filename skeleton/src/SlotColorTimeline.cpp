@@ -1,7 +1,5 @@
 #include "skeleton/SlotColorTimeline.h"
 
-#include <array>
-
 #include "skeleton/Skeleton.h"
 
 namespace skeleton {
@@ -23,17 +21,12 @@ auto& component(AnyColor& color, ColorChannel channel) {
 }  // namespace
 
 SlotColorTimeline::SlotColorTimeline(size_t slot, std::vector<ColorChannel> channels, Keyframes keyframes)
-    : m_slot(slot), m_channels(std::move(channels)), m_keyframes(std::move(keyframes)) {}
+    : CurveTimeline(std::move(keyframes)), m_slot(slot), m_channels(std::move(channels)) {}
 
-void SlotColorTimeline::apply(Skeleton& skeleton, float time) const {
-    std::array<float, 4> keyed{};
-    if (!m_keyframes.valuesAt(time, keyed)) {
-        resetToSetup(skeleton);
-        return;
-    }
+void SlotColorTimeline::applyValues(Skeleton& skeleton, std::span<const float> values) const {
     Color& color = skeleton.slots()[m_slot].color();
-    for (size_t channel = 0; channel < m_channels.size(); ++channel)
-        component(color, m_channels[channel]) = keyed[channel];
+    for (size_t channel = 0; channel < m_channels.size() && channel < values.size(); ++channel)
+        component(color, m_channels[channel]) = values[channel];
 }
 
 void SlotColorTimeline::resetToSetup(Skeleton& skeleton) const {

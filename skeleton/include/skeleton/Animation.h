@@ -17,7 +17,7 @@ public:
     [[nodiscard]] float duration() const { return m_duration; }
     [[nodiscard]] const std::vector<std::unique_ptr<Timeline>>& timelines() const { return m_timelines; }
     // Poses what the timelines key at time seconds into the animation.
-    void apply(Skeleton& skeleton, float time) const;
+    void apply(Skeleton& skeleton, float time, BeforeFirstKey before = BeforeFirstKey::Setup) const;
     void resetToSetup(Skeleton& skeleton) const;
 
 private:

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "skeleton/Keyframes.h"
-#include "skeleton/Timeline.h"
+#include "skeleton/CurveTimeline.h"
 
 namespace skeleton {
 
@@ -14,21 +13,18 @@ class Bone;
 enum class BoneProperty { Rotation, X, Y, ScaleX, ScaleY, ShearX, ShearY };
 
 // Keys one bone's properties, one a channel of its keyframes.
-class BoneTimeline : public Timeline {
+class BoneTimeline : public CurveTimeline {
 public:
     BoneTimeline(size_t bone, std::vector<BoneProperty> properties, Keyframes keyframes);
 
-    void apply(Skeleton& skeleton, float time) const override;
     void resetToSetup(Skeleton& skeleton) const override;
-    [[nodiscard]] float duration() const override { return m_keyframes.duration(); }
-    [[nodiscard]] const Keyframes& keyframes() const { return m_keyframes; }
 
 private:
+    void applyValues(Skeleton& skeleton, std::span<const float> values) const override;
     static void setProperty(Bone& bone, BoneProperty property, float keyed);
 
     size_t m_bone;
     std::vector<BoneProperty> m_properties;
-    Keyframes m_keyframes;
 };
 
 }  // namespace skeleton

@@ -17,7 +17,7 @@ public:
 
     explicit DrawOrderTimeline(std::vector<Frame> frames);
 
-    void apply(Skeleton& skeleton, float time) const override;
+    void apply(Skeleton& skeleton, float time, BeforeFirstKey before) const override;
     void resetToSetup(Skeleton& skeleton) const override;
     [[nodiscard]] float duration() const override;
 

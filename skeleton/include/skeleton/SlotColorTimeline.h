@@ -2,26 +2,24 @@
 
 #include <vector>
 
-#include "skeleton/Keyframes.h"
-#include "skeleton/Timeline.h"
+#include "skeleton/CurveTimeline.h"
 
 namespace skeleton {
 
 enum class ColorChannel { Red, Green, Blue, Alpha };
 
 // Keys channels of one slot's colour, one a channel of its keyframes.
-class SlotColorTimeline : public Timeline {
+class SlotColorTimeline : public CurveTimeline {
 public:
     SlotColorTimeline(size_t slot, std::vector<ColorChannel> channels, Keyframes keyframes);
 
-    void apply(Skeleton& skeleton, float time) const override;
     void resetToSetup(Skeleton& skeleton) const override;
-    [[nodiscard]] float duration() const override { return m_keyframes.duration(); }
 
 private:
+    void applyValues(Skeleton& skeleton, std::span<const float> values) const override;
+
     size_t m_slot;
     std::vector<ColorChannel> m_channels;
-    Keyframes m_keyframes;
 };
 
 }  // namespace skeleton

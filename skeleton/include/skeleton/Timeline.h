@@ -4,6 +4,10 @@ namespace skeleton {
 
 class Skeleton;
 
+// What a timeline does before its first key: the lowest track shows the setup pose there, higher tracks
+// leave what the tracks below them posed.
+enum class BeforeFirstKey { Setup, Keep };
+
 // One keyed property (or group of properties) of an animation.
 class Timeline {
 public:
@@ -12,8 +16,8 @@ public:
     Timeline& operator=(const Timeline&) = delete;
     virtual ~Timeline() = default;
 
-    // Poses what it keys at time (seconds into the animation). Before its first frame: the setup pose.
-    virtual void apply(Skeleton& skeleton, float time) const = 0;
+    // Poses what it keys at time (seconds into the animation).
+    virtual void apply(Skeleton& skeleton, float time, BeforeFirstKey before) const = 0;
     // Returns what it keys to the setup pose.
     virtual void resetToSetup(Skeleton& skeleton) const = 0;
     // The time of its last frame.
