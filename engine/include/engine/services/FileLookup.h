@@ -1,22 +1,31 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace engine {
 
-// Stub: being written. Resolves asset names against the search paths, in order.
+// Resolves the game's asset names (spaces, apostrophes and capitals kept exactly as written) against the
+// search paths, tried in order, and names the writable folder that holds the settings store and pictures.
 class FileLookup {
 public:
-    FileLookup(std::string resourcesDir, std::string writableDir)
-        : m_searchPaths{std::move(resourcesDir)}, m_writable(std::move(writableDir)) {}
-    // Empty when no search path holds the name.
-    [[nodiscard]] std::string fullPath(const std::string& name) const { return name; }
-    void setSearchPaths(std::vector<std::string> paths) { m_searchPaths = std::move(paths); }
+    // resourcesDir becomes the only search path.
+    FileLookup(std::string resourcesDir, std::string writableDir);
+
+    // The first search path that holds name, joined to it; an absolute name that exists is returned as
+    // is. Empty when nothing holds it, and for an empty name.
+    [[nodiscard]] std::string fullPath(const std::string& name) const;
+    // The whole file that fullPath(name) finds; nothing when it finds none or the file cannot be read.
+    [[nodiscard]] std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
+
+    void setSearchPaths(std::vector<std::string> paths);
     [[nodiscard]] const std::vector<std::string>& searchPaths() const { return m_searchPaths; }
+
     [[nodiscard]] const std::string& writableDir() const { return m_writable; }
-    [[nodiscard]] std::string writablePath(const std::string& name) const { return m_writable + "/" + name; }
+    // name inside the writable folder, whether or not it exists yet.
+    [[nodiscard]] std::string writablePath(const std::string& name) const;
 
 private:
     std::vector<std::string> m_searchPaths;

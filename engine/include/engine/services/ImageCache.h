@@ -1,27 +1,46 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
 class EventHub;
 class FileLookup;
-class Image;
 class Log;
 
-// Stub: being written. Owns decoded images by file name.
+// Owns decoded images by file name: it holds one reference to each, and whoever shows one (a sprite, a
+// particle system) holds its own. Files are found through the file lookup and decoded with SDL2_image
+// into RGBA, straight alpha, rows top to bottom. Main thread only.
 class ImageCache {
 public:
-    ImageCache(FileLookup& files, EventHub& events, Log& log) : m_files(files), m_events(events), m_log(log) {}
-    // Null for a missing or unreadable file (reported once per file: log line and "missing" event).
-    Image* image(const std::string&) { return nullptr; }
-    // Drops the images nothing else holds.
-    void removeUnusedImages() {}
+    ImageCache(FileLookup& files, EventHub& events, Log& log);
+    ImageCache(const ImageCache&) = delete;
+    ImageCache& operator=(const ImageCache&) = delete;
+
+    // The image of file, decoded on first use and kept. Null for a missing or unreadable file, reported
+    // once per file with a log line and the event "missing" {"kind": "image", "file"}; a later call tries
+    // the file again, so a file that appears (a new search path) is found.
+    [[nodiscard]] Image* image(const std::string& file);
+    // Keeps a generated image under name, in place of any image of that name; null is ignored.
+    void addImage(const std::string& name, Image* image);
+    // Drops the images nothing but the cache holds.
+    void removeUnusedImages();
+    [[nodiscard]] size_t size() const { return m_images.size(); }
 
 private:
+    [[nodiscard]] RefPtr<Image> decoded(const std::string& file) const;
+    void reportMissing(const std::string& file);
+
     FileLookup& m_files;
     EventHub& m_events;
     Log& m_log;
+    std::map<std::string, RefPtr<Image>> m_images;
+    std::set<std::string> m_reported;
 };
 
 }  // namespace engine

@@ -1,32 +1,52 @@
 #pragma once
 
+#include <map>
 #include <string>
-#include <utility>
+#include <variant>
 
 namespace engine {
 
 class EventHub;
 class Log;
 
-// Stub: being written. Typed key-value store; writes are visible at once, flush() persists atomically.
+// The game's typed key-value store (bool, integer, string). Writes are visible at once and emit the
+// event "store" {"key", "value"}; flush() puts the whole store on disk atomically, so a crash at any
+// moment leaves the old file or the new one. The file is XML:
+//   <settings><bool key="k">true</bool><integer key="n">3</integer><string key="s">text</string></settings>
+// A missing file is an empty store; a corrupt one is set aside as "<file>.corrupt" (never deleted) and the
+// store starts empty, with a log line.
 class SettingsStore {
 public:
-    SettingsStore(std::string filePath, EventHub& events, Log& log)
-        : m_path(std::move(filePath)), m_events(events), m_log(log) {}
-    [[nodiscard]] bool getBool(const std::string&, bool fallback = false) const { return fallback; }
-    [[nodiscard]] int getInteger(const std::string&, int fallback = 0) const { return fallback; }
-    [[nodiscard]] std::string getString(const std::string&, const std::string& fallback = "") const {
-        return fallback;
-    }
-    void setBool(const std::string&, bool) {}
-    void setInteger(const std::string&, int) {}
-    void setString(const std::string&, const std::string&) {}
-    void flush() {}
+    SettingsStore(std::string filePath, EventHub& events, Log& log);
+
+    // The value stored under key, or fallback when there is none or it was stored with another type.
+    [[nodiscard]] bool getBool(const std::string& key, bool fallback = false) const;
+    [[nodiscard]] int getInteger(const std::string& key, int fallback = 0) const;
+    [[nodiscard]] std::string getString(const std::string& key, const std::string& fallback = "") const;
+    [[nodiscard]] bool contains(const std::string& key) const { return m_values.contains(key); }
+
+    // Each replaces whatever key held, of any type.
+    void setBool(const std::string& key, bool value);
+    void setInteger(const std::string& key, int value);
+    void setString(const std::string& key, const std::string& value);
+
+    // False, with a log line, when the file could not be replaced; the old file then stays as it was.
+    bool flush();
+    [[nodiscard]] const std::string& filePath() const { return m_path; }
 
 private:
+    using Value = std::variant<bool, int, std::string>;
+
+    template <typename T>
+    [[nodiscard]] T get(const std::string& key, const T& fallback) const;
+    void set(const std::string& key, Value value);
+    void load();
+    void setAside(const std::string& reason);
+
     std::string m_path;
     EventHub& m_events;
     Log& m_log;
+    std::map<std::string, Value> m_values;
 };
 
 }  // namespace engine

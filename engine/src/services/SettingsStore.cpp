@@ -1,0 +1,200 @@
+#include "engine/services/SettingsStore.h"
+
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include <pugixml.hpp>
+
+#include "engine/core/EventHub.h"
+#include "engine/core/Log.h"
+#include "services/AtomicFile.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kRoot = "settings";
+// Whitespace-only strings are values too, and line ends stay exactly as they were written.
+constexpr unsigned kParseOptions = (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
+
+template <typename T>
+struct TypeName;
+template <>
+struct TypeName<bool> {
+    static constexpr const char* value = "bool";
+};
+template <>
+struct TypeName<int> {
+    static constexpr const char* value = "integer";
+};
+template <>
+struct TypeName<std::string> {
+    static constexpr const char* value = "string";
+};
+
+std::optional<int> integerOf(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> boolOf(std::string_view text) {
+    if (text == "true")
+        return true;
+    if (text == "false")
+        return false;
+    return std::nullopt;
+}
+
+// Null when the element is none of the three typed values.
+std::optional<std::variant<bool, int, std::string>> valueOf(const pugi::xml_node& element) {
+    const std::string_view type = element.name();
+    const std::string_view text = element.child_value();
+    if (type == TypeName<std::string>::value)
+        return std::string(text);
+    if (type == TypeName<int>::value)
+        if (auto value = integerOf(text))
+            return *value;
+    if (type == TypeName<bool>::value)
+        if (auto value = boolOf(text))
+            return *value;
+    return std::nullopt;
+}
+
+std::string textOf(const std::variant<bool, int, std::string>& value) {
+    if (const bool* flag = std::get_if<bool>(&value))
+        return *flag ? "true" : "false";
+    if (const int* number = std::get_if<int>(&value))
+        return std::to_string(*number);
+    return std::get<std::string>(value);
+}
+
+const char* typeNameOf(const std::variant<bool, int, std::string>& value) {
+    return std::visit([](const auto& held) { return TypeName<std::decay_t<decltype(held)>>::value; }, value);
+}
+
+EventValue eventValueOf(const std::variant<bool, int, std::string>& value) {
+    return std::visit([](const auto& held) -> EventValue {
+        if constexpr (std::is_same_v<std::decay_t<decltype(held)>, int>)
+            return static_cast<long long>(held);
+        else
+            return held;
+    }, value);
+}
+
+// The first of "<path>.corrupt", "<path>.corrupt.1", ... that does not exist yet.
+std::string freeAsideName(const std::string& path) {
+    std::string name = path + ".corrupt";
+    std::error_code ignored;
+    for (int suffix = 1; std::filesystem::exists(name, ignored); ++suffix)
+        name = path + ".corrupt." + std::to_string(suffix);
+    return name;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::string filePath, EventHub& events, Log& log)
+    : m_path(std::move(filePath)), m_events(events), m_log(log) {
+    AtomicFile::removeLeftovers(m_path);
+    load();
+}
+
+template <typename T>
+T SettingsStore::get(const std::string& key, const T& fallback) const {
+    const auto found = m_values.find(key);
+    if (found == m_values.end())
+        return fallback;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+bool SettingsStore::getBool(const std::string& key, bool fallback) const {
+    return get(key, fallback);
+}
+
+int SettingsStore::getInteger(const std::string& key, int fallback) const {
+    return get(key, fallback);
+}
+
+std::string SettingsStore::getString(const std::string& key, const std::string& fallback) const {
+    return get(key, fallback);
+}
+
+void SettingsStore::setBool(const std::string& key, bool value) {
+    set(key, value);
+}
+
+void SettingsStore::setInteger(const std::string& key, int value) {
+    set(key, value);
+}
+
+void SettingsStore::setString(const std::string& key, const std::string& value) {
+    set(key, value);
+}
+
+void SettingsStore::set(const std::string& key, Value value) {
+    const EventValue shown = eventValueOf(value);
+    m_values[key] = std::move(value);
+    m_events.emit({"store", {{"key", key}, {"value", shown}}});
+}
+
+bool SettingsStore::flush() {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child(kRoot);
+    for (const auto& [key, value] : m_values) {
+        pugi::xml_node element = root.append_child(typeNameOf(value));
+        element.append_attribute("key").set_value(key.c_str());
+        element.text().set(textOf(value).c_str());
+    }
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    const std::string bytes = text.str();
+    std::string error;
+    if (AtomicFile::write(m_path, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, error))
+        return true;
+    m_log.debug("Settings store not saved: %s", error.c_str());
+    return false;
+}
+
+void SettingsStore::load() {
+    std::error_code ignored;
+    if (!std::filesystem::exists(m_path, ignored))
+        return;
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_file(m_path.c_str(), kParseOptions);
+    if (!parsed)
+        return setAside(parsed.description());
+    const pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != kRoot)
+        return setAside("its root is not <settings>");
+    std::map<std::string, Value> values;
+    for (const pugi::xml_node& element : root.children()) {
+        if (element.type() != pugi::node_element)
+            continue;
+        const pugi::xml_attribute key = element.attribute("key");
+        std::optional<Value> value = valueOf(element);
+        if (!key || !value)
+            return setAside(std::string("unreadable <") + element.name() + "> entry");
+        values[key.value()] = std::move(*value);
+    }
+    m_values = std::move(values);
+}
+
+void SettingsStore::setAside(const std::string& reason) {
+    const std::string aside = freeAsideName(m_path);
+    std::error_code error;
+    std::filesystem::rename(m_path, aside, error);
+    if (error)
+        m_log.debug("Settings store %s is corrupt (%s) and could not be set aside (%s); starting empty",
+                    m_path.c_str(), reason.c_str(), error.message().c_str());
+    else
+        m_log.debug("Settings store %s is corrupt (%s); set aside as %s, starting empty", m_path.c_str(),
+                    reason.c_str(), aside.c_str());
+}
+
+}  // namespace engine
