@@ -71,11 +71,15 @@ void ScriptRecorder::dump() {
 }
 
 void ScriptRecorder::writeLine(const std::string& line, bool inputFrame) {
-    if (m_framesSinceLine > 0)
+    if (m_framesSinceLine > 0) {
         std::fprintf(m_file, "wait %.4f\n", m_framesSinceLine / 60.0);
+        m_framesSinceLine = 0;
+    }
     if (!line.empty())
         std::fprintf(m_file, "%s\n", line.c_str());
-    m_framesSinceLine = inputFrame ? -1 : 0;
+    // The replay's own frame is owed by the next wait.
+    if (inputFrame)
+        --m_framesSinceLine;
 }
 
 void ScriptRecorder::writePendingMove() {

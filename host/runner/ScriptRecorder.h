@@ -12,7 +12,8 @@ namespace runner {
 
 // Passes everything on to the target and writes it down as a script that replays it headless. Points
 // are rescaled from the real window to the 1024x768 one; moves within one frame count as the last.
-// Replay runs a frame after each input command, so events closer than a frame drift by a frame each.
+// Replay runs a frame after each input command: what follows it within that frame replays a frame late,
+// and the next wait is shortened so that later lines keep their frames.
 class ScriptRecorder : public ScriptTarget {
 public:
     // Null, with one line in error, when the file cannot be written.
@@ -43,6 +44,7 @@ private:
     std::FILE* m_file;
     ScriptTarget& m_target;
     engine::Size m_windowSize{1024, 768};
+    // Frames gone live since the last line, less the frames its replay already runs.
     int m_framesSinceLine = 0;
     std::optional<engine::Vec2> m_pendingMove;
 };

@@ -1,34 +1,14 @@
 #include "runner/Session.h"
 
-#include <SDL_image.h>
-
 #include <filesystem>
 
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/services/PngWriter.h"
 
 namespace runner {
-
-namespace {
-
-// Written beside the target and renamed, so a reader never sees half a picture.
-bool savePng(const std::string& path, std::vector<uint8_t>& rgba, int width, int height) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface)
-        return false;
-    const std::string temporary = path + ".part";
-    const bool saved = IMG_SavePNG(surface, temporary.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    std::error_code error;
-    if (saved)
-        std::filesystem::rename(temporary, path, error);
-    return saved && !error;
-}
-
-}  // namespace
 
 std::unique_ptr<Session> Session::start(SessionOptions options, GameEntry& game, std::string& error) {
     const std::string traceFile = options.traceFile;
@@ -82,9 +62,9 @@ void Session::enterForeground() {
 void Session::shot(const std::string& name) {
     m_engine->director().drawNow();
     int width = 0, height = 0;
-    std::vector<uint8_t> rgba = m_engine->renderer().readFrame(width, height);
+    const std::vector<uint8_t> rgba = m_engine->renderer().readFrame(width, height);
     const std::string file = (std::filesystem::path(m_shotsDir) / (name + ".png")).string();
-    if (rgba.empty() || !savePng(file, rgba, width, height)) {
+    if (!engine::PngWriter::savePngAtomically(file, width, height, rgba)) {
         m_engine->log().debug("Could not write the picture %s", file.c_str());
         return;
     }

@@ -1,0 +1,92 @@
+#include "engine/render/RenderTarget.h"
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/EventHub.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+#include "engine/services/FileLookup.h"
+#include "engine/services/PngWriter.h"
+
+namespace engine {
+
+namespace {
+
+// The one save in flight. Kept apart from any target, which the release pool may drop at the end of the
+// frame that asked for the save; its destructor, run when the program exits, waits for the worker.
+class PendingSave {
+public:
+    ~PendingSave() { finish(); }
+
+    void start(std::string file, int width, int height, std::vector<uint8_t> rgba) {
+        finish();
+        m_thread = std::thread([this, file = std::move(file), width, height, rgba = std::move(rgba)] {
+            m_succeeded = PngWriter::savePngAtomically(file, width, height, rgba);
+        });
+    }
+    bool finish() {
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_succeeded;
+    }
+
+private:
+    std::thread m_thread;
+    std::atomic<bool> m_succeeded{true};
+};
+
+PendingSave& pendingSave() {
+    static PendingSave save;
+    return save;
+}
+
+}  // namespace
+
+RenderTarget* RenderTarget::create(int width, int height) {
+    return createAutoreleased<RenderTarget>(width, height);
+}
+
+bool RenderTarget::init(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return false;
+    m_width = width;
+    m_height = height;
+    return true;
+}
+
+void RenderTarget::render(Node& node) {
+    DrawList list;
+    node.visit(list, AffineTransform::identity());
+    m_pixels = Engine::current().renderer().drawOffscreen(list, m_width, m_height);
+}
+
+std::string RenderTarget::resolvedPath(const std::string& path) const {
+    if (std::filesystem::path(path).is_absolute())
+        return path;
+    return Engine::current().files().writablePath(path);
+}
+
+bool RenderTarget::saveToFile(const std::string& path) {
+    const std::string file = resolvedPath(path);
+    announce(file);
+    return PngWriter::savePngAtomically(file, m_width, m_height, m_pixels);
+}
+
+void RenderTarget::saveToFileAsync(const std::string& path) {
+    const std::string file = resolvedPath(path);
+    announce(file);
+    pendingSave().start(file, m_width, m_height, m_pixels);
+}
+
+bool RenderTarget::finishPendingSave() {
+    return pendingSave().finish();
+}
+
+void RenderTarget::announce(const std::string& file) {
+    Engine::current().events().emit({"capture", {{"file", file}}});
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/render/RenderTarget.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EventHub.h"
+#include "engine/render/Image.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+namespace {
+
+class RenderTargetTest : public ::testing::Test {
+protected:
+    RenderTargetTest() {
+        EngineOptions options;
+        options.writableDir = m_folder.path("");
+        options.renderer = SdlRenderer::headless(64, 64);
+        m_engine = std::make_unique<Engine>(std::move(options));
+        m_engine->events().addListener([this](const Event& event) {
+            if (event.kind == "capture")
+                m_captures.push_back(std::get<std::string>(*event.field("file")));
+        });
+        // A 4x4 red square whose centre sits at (10, 6) of a node placed at (20, 0).
+        std::vector<uint8_t> rgba;
+        for (int i = 0; i < 16; ++i)
+            rgba.insert(rgba.end(), {255, 0, 0, 255});
+        RefPtr<Image> red(new Image("red", 4, 4, std::move(rgba)));
+        red->release();
+        m_root = Node::create();
+        m_root->setPosition(20, 0);
+        Sprite* square = Sprite::createWithImage(red.get());
+        square->setPosition(10, 6);
+        m_root->addChild(square);
+    }
+
+    // RGBA of the picture in the file, or empty.
+    static std::vector<uint8_t> decoded(const std::string& file, int& width) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (!loaded)
+            return {};
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        width = rgba->w;
+        const auto* bytes = static_cast<const uint8_t*>(rgba->pixels);
+        std::vector<uint8_t> pixels(bytes, bytes + static_cast<size_t>(rgba->pitch) * rgba->h);
+        SDL_FreeSurface(rgba);
+        return pixels;
+    }
+    static std::vector<int> pixelAt(const std::vector<uint8_t>& rgba, int width, int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * width + x) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+    }
+
+    runner::testing::TempFolder m_folder;
+    std::unique_ptr<Engine> m_engine;
+    std::vector<std::string> m_captures;
+    RefPtr<Node> m_root;
+};
+
+TEST_F(RenderTargetTest, DrawsTheSubtreeWithTheNodesOwnTransformOverTransparency) {
+    RenderTarget* target = RenderTarget::create(40, 10);
+    ASSERT_NE(target, nullptr);
+    target->render(*m_root);
+    ASSERT_EQ(target->pixels().size(), 40u * 10u * 4u);
+    EXPECT_EQ(pixelAt(target->pixels(), 40, 30, 3), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(target->pixels(), 40, 10, 3), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(pixelAt(target->pixels(), 40, 30, 8), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(RenderTargetTest, SavesAPngWithAlphaInTheWritableFolder) {
+    RenderTarget* target = RenderTarget::create(40, 10);
+    target->render(*m_root);
+    ASSERT_TRUE(target->saveToFile("Image_Save.png"));
+    EXPECT_EQ(m_captures, (std::vector<std::string>{m_folder.path("Image_Save.png")}));
+    int width = 0;
+    const std::vector<uint8_t> saved = decoded(m_folder.path("Image_Save.png"), width);
+    ASSERT_EQ(width, 40);
+    EXPECT_EQ(pixelAt(saved, 40, 30, 3), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(saved, 40, 0, 0)[3], 0);
+}
+
+TEST_F(RenderTargetTest, SavesOnAWorkerAndOutlivesTheTarget) {
+    {
+        RefPtr<RenderTarget> target = RenderTarget::create(40, 10);
+        target->render(*m_root);
+        target->saveToFileAsync("first.png");
+        target->saveToFileAsync(m_folder.path("second.png"));
+    }
+    EXPECT_EQ(m_captures,
+              (std::vector<std::string>{m_folder.path("first.png"), m_folder.path("second.png")}));
+    ASSERT_TRUE(RenderTarget::finishPendingSave());
+    for (const char* name : {"first.png", "second.png"}) {
+        int width = 0;
+        const std::vector<uint8_t> saved = decoded(m_folder.path(name), width);
+        ASSERT_EQ(width, 40) << name;
+        EXPECT_EQ(pixelAt(saved, 40, 30, 3), (std::vector<int>{255, 0, 0, 255})) << name;
+    }
+}
+
+}  // namespace
+}  // namespace engine
