@@ -104,14 +104,15 @@ private:
     std::vector<Label::Line>& m_lines;
 };
 
-// Start 0, middle 0.5, end 1 of the free room.
+// place: 0 start, 1 middle, 2 end of the free room (the order of both alignment enums).
 int alignedOffset(int room, int used, int place) {
     return (room - used) * place / 2;
 }
 
 // Straight-alpha RGBA, rows top to bottom. Where lines overlap, the more opaque pixel wins: all are one
 // colour.
-struct Canvas {
+class Canvas {
+public:
     int width;
     int height;
     std::vector<uint8_t> pixels;
