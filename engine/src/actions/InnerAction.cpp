@@ -25,8 +25,13 @@ void InnerAction::update(float progress) {
 
 void InnerAction::updateAt(double time) {
     const double length = m_action->duration();
-    const bool atEnd = std::abs(time - length) <= timeTolerance;
-    update(atEnd || length <= 0 ? 1.0f : static_cast<float>(time / length));
+    if (length <= 0 || std::abs(time - length) <= timeTolerance) {
+        update(1);
+    } else if (std::abs(time) <= timeTolerance) {
+        update(0);
+    } else {
+        update(static_cast<float>(time / length));
+    }
 }
 
 void InnerAction::finish() {

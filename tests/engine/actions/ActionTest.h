@@ -24,6 +24,14 @@ protected:
     }
 
     [[nodiscard]] size_t running() const { return m_node->numberOfRunningActions(); }
+    // Steps to the frame before lastFrame, where the node must still run something, then to lastFrame,
+    // after which it must run nothing.
+    void expectLastFrame(int lastFrame) {
+        stepFrames(lastFrame - 1 - static_cast<int>(director().frameCount()));
+        EXPECT_GT(running(), 0u) << "ended before frame " << lastFrame;
+        stepFrames(1);
+        EXPECT_EQ(running(), 0u) << "still running after frame " << lastFrame;
+    }
 
     Node* m_node = nullptr;  // held by the scene
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseBackIn.h"
 #include "engine/actions/EaseBackOut.h"
 #include "engine/actions/Hide.h"
 #include "engine/actions/MoveTo.h"
@@ -33,11 +35,8 @@ TEST_F(SequenceTest, InstantAndZeroLengthPartsAtOneMomentHappenInTheSameStep) {
     stepFrames(7);
     EXPECT_FALSE(m_node->isVisible());
     EXPECT_EQ(m_node->position(), Vec2(5, 6));
-    stepFrames(5);
-    EXPECT_EQ(running(), 1u);
-    stepFrames(1);
+    expectLastFrame(13);
     EXPECT_TRUE(m_node->isVisible());
-    EXPECT_EQ(running(), 0u);
     EXPECT_EQ(m_journal, (Journal{"0 a start", "7 a end", "7 a stop", "call", "7 zero start", "7 zero end",
                                   "7 zero stop", "7 b start", "13 b end", "13 b stop"}));
 }
@@ -96,9 +95,19 @@ TEST_F(SequenceTest, AnEasingCarriesTheLastPartPastItsEndAndBack) {
         largest = std::max(largest, m_node->scale());
     }
     EXPECT_GT(largest, 1.01f);
-    stepFrames(1);
+    expectLastFrame(61);
     EXPECT_EQ(m_node->scale(), 1);
-    EXPECT_EQ(running(), 0u);
+}
+
+TEST_F(SequenceTest, ACallBackFiresOnceWhileAnEasingDrivesTimeOutsideItsEnds) {
+    int calls = 0;
+    const auto count = [&calls] { return CallFunc::create([&calls] { ++calls; }); };
+    // Back-in first runs time below 0, where the call-back leads; back-out runs it past the end, where it trails.
+    m_node->runAction(EaseBackIn::create(Sequence::create({count(), DelayTime::create(0.5f)})));
+    m_node->runAction(EaseBackOut::create(Sequence::create({DelayTime::create(0.5f), count()})));
+
+    expectLastFrame(31);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(SequenceTest, RefusesPartsThatAreMissingOrNeverEnd) {

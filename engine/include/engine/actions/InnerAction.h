@@ -18,7 +18,7 @@ public:
     // Progress may leave 0..1 when an easing overshoots; it is passed on as it is. Nothing happens
     // unless it is running: what it did may have stopped the composite.
     void update(float progress);
-    // time: seconds since this action started; exactly progress 1 within the tolerance of its end.
+    // time: seconds since this action started; progress exactly 0 or 1 within the tolerance of either end.
     void updateAt(double time);
     // The last update, then stop.
     void finish();
