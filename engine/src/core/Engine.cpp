@@ -50,20 +50,8 @@ Engine::~Engine() {
         m_scheduler->clear();
         m_releasePool->drain();
     }
-    m_director.reset();
-    m_renderer.reset();
-    m_input.reset();
-    m_actions.reset();
-    m_scheduler.reset();
-    m_releasePool.reset();
-    m_random.reset();
-    m_audio.reset();
-    m_fonts.reset();
-    m_images.reset();
-    m_store.reset();
-    m_files.reset();
-    m_log.reset();
-    m_events.reset();
+    // The parts go in reverse declaration order after this; a node that dies with one of them (held by
+    // an input listener, say) must not reach into the half-destroyed engine.
     g_current = m_previous;
 }
 

@@ -105,7 +105,7 @@ public:
     // --- timers (keyed by name per node; scheduling a key again replaces its timing) ---
     // Timers made in frame N count from frame N + 1: a delay of 0 fires in the next frame.
     void scheduleOnce(std::function<void()> callback, float delay, const std::string& key);
-    // interval 0 = every frame; repeats forever.
+    // Repeats forever, the first time one interval from now; interval 0 = every frame.
     void schedule(std::function<void(float)> callback, float interval, const std::string& key);
     // Fires repeat + 1 times, the first after delay.
     void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
