@@ -1,8 +1,7 @@
 #include "engine/services/PropertyList.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <pugixml.hpp>
 
 #include "engine/core/Engine.h"
@@ -33,13 +32,6 @@ template <typename Number>
 bool parseNumber(std::string_view text, Number& out) {
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && stop == text.data() + text.size();
-}
-
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
 }
 
 // Turns pugixml elements into values; reports what it has to skip, naming the input.
@@ -120,13 +112,12 @@ void reportMissing(const std::string& name) {
 }  // namespace
 
 PlistValue PropertyList::readFile(const std::string& name) {
-    const std::string path = Engine::current().files().fullPath(name);
-    std::vector<uint8_t> bytes;
-    if (path.empty() || !readWholeFile(path, bytes)) {
+    const std::optional<std::vector<uint8_t>> bytes = Engine::current().files().readBytes(name);
+    if (!bytes) {
         reportMissing(name);
         return {};
     }
-    return parse(bytes, name);
+    return parse(*bytes, name);
 }
 
 PlistValue PropertyList::parse(const std::vector<uint8_t>& bytes, const std::string& origin) {
