@@ -52,7 +52,7 @@ const std::vector<ColorTimelineKind>& colorTimelineKinds() {
     const std::vector<C> rgba = {C::Red, C::Green, C::Blue, C::Alpha};
     const std::vector<C> rgb = {C::Red, C::Green, C::Blue};
     static const std::vector<ColorTimelineKind> kinds = {
-        {"color", rgba, "color"}, {"rgba", rgba, "color"},    {"rgb", rgb, "color"},
+        {"color", rgba, "color"},       {"rgba", rgba, "color"},     {"rgb", rgb, "color"},
         {"alpha", {C::Alpha}, "value"}, {"twoColor", rgba, "light"}, {"rgba2", rgba, "light"},
         {"rgb2", rgb, "light"},
     };
@@ -62,11 +62,14 @@ const std::vector<ColorTimelineKind>& colorTimelineKinds() {
 template <typename Kinds>
 const typename Kinds::value_type* findKind(const Kinds& kinds, std::string_view name) {
     for (const auto& kind : kinds)
-        if (name == kind.name) return &kind;
+        if (name == kind.name)
+            return &kind;
     return nullptr;
 }
 
-std::string memberName(const json::Value& name) { return {name.GetString(), name.GetStringLength()}; }
+std::string memberName(const json::Value& name) {
+    return {name.GetString(), name.GetStringLength()};
+}
 
 float shorterWay(float from, float to) {
     const float turn = to - from;
@@ -91,7 +94,8 @@ std::unique_ptr<Animation> AnimationReader::read(const std::string& name, const 
         }
     }
     float duration = skippedLength;
-    for (const std::unique_ptr<Timeline>& timeline : timelines) duration = std::max(duration, timeline->duration());
+    for (const std::unique_ptr<Timeline>& timeline : timelines)
+        duration = std::max(duration, timeline->duration());
     return std::make_unique<Animation>(name, std::move(timelines), duration);
 }
 
@@ -100,15 +104,19 @@ void AnimationReader::readBoneTimelines(const json::Value& bones, Timelines& out
         const size_t index = boneIndex(memberName(bone.name));
         for (const auto& timeline : json::requireObject(bone.value).GetObject()) {
             const BoneTimelineKind* kind = findKind(boneTimelineKinds(), memberName(timeline.name));
-            if (!kind) continue;
+            if (!kind)
+                continue;
             const float factor = kind->scaled ? m_format.scale : 1.0f;
             const ValueReader readValues = [&](const json::Value& frame, std::span<float> values) {
                 for (size_t c = 0; c < kind->properties.size(); ++c) {
-                    const float keyed = json::number(frame, kind->keys[c], json::number(frame, "value", kind->fallback));
-                    values[c] = keyed * factor;
+                    const json::Value* keyed = json::member(frame, kind->keys[c]);
+                    values[c] =
+                        (keyed ? json::requireNumber(*keyed) : json::number(frame, "value", kind->fallback)) *
+                        factor;
                 }
             };
-            const bool shorterAngles = kind->properties.front() == BoneProperty::Rotation && !m_format.absoluteCurves;
+            const bool shorterAngles =
+                kind->properties.front() == BoneProperty::Rotation && !m_format.absoluteCurves;
             const KeyframeOptions options{kind->properties.size(), factor, shorterAngles};
             out.push_back(std::make_unique<BoneTimeline>(index, kind->properties,
                                                          readKeyframes(timeline.value, options, readValues)));
@@ -129,7 +137,8 @@ void AnimationReader::readSlotTimelines(const json::Value& slots, Timelines& out
                 continue;
             }
             const ColorTimelineKind* kind = findKind(colorTimelineKinds(), name);
-            if (!kind) continue;
+            if (!kind)
+                continue;
             const ValueReader readValues = [&](const json::Value& frame, std::span<float> values) {
                 if (kind->channels.size() == 1) {
                     values[0] = json::number(frame, kind->key, 1);
@@ -140,8 +149,8 @@ void AnimationReader::readSlotTimelines(const json::Value& slots, Timelines& out
                 std::copy_n(channels.begin(), kind->channels.size(), values.begin());
             };
             const KeyframeOptions options{kind->channels.size(), 1, false};
-            out.push_back(std::make_unique<SlotColorTimeline>(index, kind->channels,
-                                                              readKeyframes(timeline.value, options, readValues)));
+            out.push_back(std::make_unique<SlotColorTimeline>(
+                index, kind->channels, readKeyframes(timeline.value, options, readValues)));
         }
     }
 }
@@ -150,7 +159,8 @@ std::unique_ptr<Timeline> AnimationReader::readDrawOrder(const json::Value& fram
     std::vector<DrawOrderTimeline::Frame> orders;
     for (const json::Value& frame : json::requireArray(frames).GetArray()) {
         DrawOrderTimeline::Frame order{json::number(frame, "time", 0), std::nullopt};
-        if (const json::Value* offsets = json::member(frame, "offsets")) order.order = readDrawOrderFrame(*offsets);
+        if (const json::Value* offsets = json::member(frame, "offsets"))
+            order.order = readDrawOrderFrame(*offsets);
         orders.push_back(std::move(order));
     }
     return std::make_unique<DrawOrderTimeline>(std::move(orders));
@@ -165,14 +175,17 @@ std::vector<size_t> AnimationReader::readDrawOrderFrame(const json::Value& offse
     size_t original = 0;
     for (const json::Value& offset : json::requireArray(offsets).GetArray()) {
         const size_t slot = slotIndex(json::string(offset, "slot", ""));
-        if (slot < original) throw MalformedSkeleton("draw order offsets out of order");
-        while (original < slot) unmoved.push_back(original++);
+        if (slot < original)
+            throw MalformedSkeleton("draw order offsets out of order");
+        while (original < slot)
+            unmoved.push_back(original++);
         const long place = static_cast<long>(original) + json::integer(offset, "offset", 0);
         if (place < 0 || place >= static_cast<long>(count) || order[static_cast<size_t>(place)])
             throw MalformedSkeleton("draw order offset out of range");
         order[static_cast<size_t>(place)] = original++;
     }
-    while (original < count) unmoved.push_back(original++);
+    while (original < count)
+        unmoved.push_back(original++);
     std::vector<size_t> result(count);
     for (size_t place = count; place-- > 0;) {
         if (!order[place]) {
@@ -189,61 +202,74 @@ Keyframes AnimationReader::readKeyframes(const json::Value& frames, const Keyfra
     const size_t channels = options.channels;
     const float valueScale = options.valueScale;
     Keyframes keyframes(channels);
+    keyframes.reserve(json::requireArray(frames).Size());
     std::array<float, 4> values{};
     float previousTime = 0;
     for (const json::Value& frame : json::requireArray(frames).GetArray()) {
         const float time = json::number(frame, "time", 0);
-        if (time < previousTime) throw MalformedSkeleton("frames out of order");
+        if (time < previousTime)
+            throw MalformedSkeleton("frames out of order");
         previousTime = time;
         read(frame, values);
-        if (options.shorterAngles && keyframes.frameCount() > 0) values[0] = shorterWay(keyframes.value(keyframes.frameCount() - 1, 0), values[0]);
+        if (options.shorterAngles && keyframes.frameCount() > 0)
+            values[0] = shorterWay(keyframes.value(keyframes.frameCount() - 1, 0), values[0]);
         keyframes.addFrame(time, std::span<const float>(values.data(), channels));
     }
     size_t index = 0;
-    for (const json::Value& frame : frames.GetArray()) readCurve(frame, index++, valueScale, keyframes);
+    for (const json::Value& frame : frames.GetArray())
+        readCurve(frame, index++, valueScale, keyframes);
     return keyframes;
 }
 
-void AnimationReader::readCurve(const json::Value& frame, size_t index, float valueScale, Keyframes& keyframes) const {
+void AnimationReader::readCurve(const json::Value& frame, size_t index, float valueScale,
+                                Keyframes& keyframes) const {
     const json::Value* curve = json::member(frame, "curve");
-    if (!curve || index + 1 >= keyframes.frameCount()) return;
+    if (!curve || index + 1 >= keyframes.frameCount())
+        return;
     if (curve->IsString()) {
-        if (std::string_view(curve->GetString()) == "stepped") keyframes.setStepped(index);
+        if (std::string_view(curve->GetString()) == "stepped")
+            keyframes.setStepped(index);
         return;
     }
     const size_t channels = keyframes.channelCount();
     std::vector<float> handles;
     if (curve->IsArray()) {
-        for (const json::Value& item : curve->GetArray()) handles.push_back(json::requireNumber(item));
+        for (const json::Value& item : curve->GetArray())
+            handles.push_back(json::requireNumber(item));
     } else {
         handles = {json::requireNumber(*curve), json::number(frame, "c2", 0), json::number(frame, "c3", 1),
                    json::number(frame, "c4", 1)};
     }
-    if (handles.size() < (m_format.absoluteCurves ? 4 * channels : 4)) throw MalformedSkeleton("short curve");
+    if (handles.size() < (m_format.absoluteCurves ? 4 * channels : 4))
+        throw MalformedSkeleton("short curve");
     const float time0 = keyframes.time(index);
     const float time1 = keyframes.time(index + 1);
     for (size_t c = 0; c < channels; ++c) {
         if (m_format.absoluteCurves) {
-            keyframes.setBezier(index, c, {handles[4 * c], handles[4 * c + 1] * valueScale, handles[4 * c + 2],
-                                           handles[4 * c + 3] * valueScale});
+            keyframes.setBezier(index, c,
+                                {handles[4 * c], handles[4 * c + 1] * valueScale, handles[4 * c + 2],
+                                 handles[4 * c + 3] * valueScale});
             continue;
         }
         const float value0 = keyframes.value(index, c);
         const float value1 = keyframes.value(index + 1, c);
-        keyframes.setBezier(index, c, {time0 + handles[0] * (time1 - time0), value0 + handles[1] * (value1 - value0),
-                                       time0 + handles[2] * (time1 - time0), value0 + handles[3] * (value1 - value0)});
+        keyframes.setBezier(index, c,
+                            {time0 + handles[0] * (time1 - time0), value0 + handles[1] * (value1 - value0),
+                             time0 + handles[2] * (time1 - time0), value0 + handles[3] * (value1 - value0)});
     }
 }
 
 size_t AnimationReader::boneIndex(const std::string& name) const {
     const int index = m_data.findBone(name);
-    if (index < 0) throw MalformedSkeleton("animation of a missing bone");
+    if (index < 0)
+        throw MalformedSkeleton("animation of a missing bone");
     return static_cast<size_t>(index);
 }
 
 size_t AnimationReader::slotIndex(const std::string& name) const {
     const int index = m_data.findSlot(name);
-    if (index < 0) throw MalformedSkeleton("animation of a missing slot");
+    if (index < 0)
+        throw MalformedSkeleton("animation of a missing slot");
     return static_cast<size_t>(index);
 }
 

@@ -9,14 +9,18 @@
 namespace skeleton {
 
 std::optional<std::string> readAssetText(const std::string& name) {
-    if (name.empty() || !engine::Engine::hasCurrent()) return std::nullopt;
+    if (name.empty() || !engine::Engine::hasCurrent())
+        return std::nullopt;
     const std::string path = engine::Engine::current().files().fullPath(name);
-    if (path.empty()) return std::nullopt;
+    if (path.empty())
+        return std::nullopt;
     std::ifstream stream(path, std::ios::binary);
-    if (!stream) return std::nullopt;
+    if (!stream)
+        return std::nullopt;
     std::ostringstream text;
     text << stream.rdbuf();
-    if (stream.bad()) return std::nullopt;
+    if (stream.bad())
+        return std::nullopt;
     return std::move(text).str();
 }
 

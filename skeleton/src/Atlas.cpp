@@ -14,11 +14,13 @@ std::unique_ptr<Atlas> Atlas::load(const std::string& file) {
     const std::optional<std::string> text = readAssetText(file);
     std::unique_ptr<Atlas> atlas = text ? parse(*text, folderOf(file)) : nullptr;
     if (!atlas) {
-        if (engine::Engine::hasCurrent()) engine::Engine::current().log().debug("Error reading atlas file.");
+        if (engine::Engine::hasCurrent())
+            engine::Engine::current().log().debug("Error reading atlas file.");
         return nullptr;
     }
     // Warms the cache, so that a missing page is reported when the atlas is read rather than when drawn.
-    for (size_t page = 0; page < atlas->pages().size(); ++page) (void)atlas->pageImage(page);
+    for (size_t page = 0; page < atlas->pages().size(); ++page)
+        (void)atlas->pageImage(page);
     return atlas;
 }
 
@@ -32,12 +34,14 @@ std::unique_ptr<Atlas> Atlas::parse(std::string_view text, const std::string& fo
 
 const AtlasRegion* Atlas::findRegion(std::string_view name) const {
     for (const AtlasRegion& region : m_regions)
-        if (region.name == name) return &region;
+        if (region.name == name)
+            return &region;
     return nullptr;
 }
 
 const engine::Image* Atlas::pageImage(size_t page) const {
-    if (page >= m_pages.size() || !engine::Engine::hasCurrent()) return nullptr;
+    if (page >= m_pages.size() || !engine::Engine::hasCurrent())
+        return nullptr;
     return engine::Engine::current().images().image(m_pages[page].imageFile);
 }
 

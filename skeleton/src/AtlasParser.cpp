@@ -9,7 +9,8 @@ namespace {
 
 std::string_view trim(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     const size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
 }
@@ -20,31 +21,39 @@ std::vector<std::string_view> splitValues(std::string_view text) {
     while (true) {
         const size_t comma = text.find(',', start);
         values.push_back(trim(text.substr(start, comma - start)));
-        if (comma == std::string_view::npos) return values;
+        if (comma == std::string_view::npos)
+            return values;
         start = comma + 1;
     }
 }
 
-[[noreturn]] void fail(std::string_view what) { throw std::runtime_error(std::string(what)); }
+[[noreturn]] void fail(std::string_view what) {
+    throw std::runtime_error(std::string(what));
+}
 
 int toInt(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) fail("not an integer");
+    if (error != std::errc() || end != text.data() + text.size())
+        fail("not an integer");
     return value;
 }
 
 // The integers of a field that must hold exactly count of them.
 std::vector<int> integers(const std::vector<std::string_view>& values, size_t count) {
-    if (values.size() != count) fail("wrong number of values");
+    if (values.size() != count)
+        fail("wrong number of values");
     std::vector<int> numbers;
-    for (std::string_view value : values) numbers.push_back(toInt(value));
+    for (std::string_view value : values)
+        numbers.push_back(toInt(value));
     return numbers;
 }
 
 bool toBool(std::string_view text) {
-    if (text == "true") return true;
-    if (text == "false") return false;
+    if (text == "true")
+        return true;
+    if (text == "false")
+        return false;
     fail("not a boolean");
 }
 
@@ -54,12 +63,14 @@ std::unique_ptr<Atlas> AtlasParser::parse() {
     size_t start = 0;
     while (start <= m_text.size()) {
         size_t end = m_text.find('\n', start);
-        if (end == std::string_view::npos) end = m_text.size();
+        if (end == std::string_view::npos)
+            end = m_text.size();
         readLine(m_text.substr(start, end - start));
         start = end + 1;
     }
     finishRegion();
-    if (m_atlas->m_pages.empty()) fail("no page");
+    if (m_atlas->m_pages.empty())
+        fail("no page");
     return std::move(m_atlas);
 }
 
@@ -79,7 +90,8 @@ void AtlasParser::readLine(std::string_view rawLine) {
         }
         return;
     }
-    if (m_atlas->m_pages.empty() || m_expectPage) fail("field outside a page");
+    if (m_atlas->m_pages.empty() || m_expectPage)
+        fail("field outside a page");
     const std::string_view key = trim(line.substr(0, colon));
     const std::vector<std::string_view> values = splitValues(line.substr(colon + 1));
     if (m_inRegion) {
@@ -118,7 +130,8 @@ void AtlasParser::readPageField(std::string_view key, const std::vector<std::str
     } else if (key == "format") {
         page.format = values.front();
     } else if (key == "filter") {
-        if (values.size() != 2) fail("filter needs two values");
+        if (values.size() != 2)
+            fail("filter needs two values");
         page.minFilter = values[0];
         page.magFilter = values[1];
     } else if (key == "repeat") {
@@ -142,8 +155,11 @@ const IntegerField kRegionFields[] = {
     {"xy", 2, [](AtlasRegion& r, const std::vector<int>& v) { r.x = v[0], r.y = v[1]; }},
     {"size", 2, [](AtlasRegion& r, const std::vector<int>& v) { r.width = v[0], r.height = v[1]; }},
     {"bounds", 4,
-     [](AtlasRegion& r, const std::vector<int>& v) { r.x = v[0], r.y = v[1], r.width = v[2], r.height = v[3]; }},
-    {"orig", 2, [](AtlasRegion& r, const std::vector<int>& v) { r.originalWidth = v[0], r.originalHeight = v[1]; }},
+     [](AtlasRegion& r, const std::vector<int>& v) {
+         r.x = v[0], r.y = v[1], r.width = v[2], r.height = v[3];
+     }},
+    {"orig", 2,
+     [](AtlasRegion& r, const std::vector<int>& v) { r.originalWidth = v[0], r.originalHeight = v[1]; }},
     {"offset", 2, [](AtlasRegion& r, const std::vector<int>& v) { r.offsetX = v[0], r.offsetY = v[1]; }},
     {"offsets", 4,
      [](AtlasRegion& r, const std::vector<int>& v) {
@@ -162,26 +178,33 @@ void AtlasParser::readRegionField(std::string_view key, const std::vector<std::s
         return;
     }
     for (const IntegerField& field : kRegionFields)
-        if (key == field.key) field.assign(region, integers(values, field.count));
+        if (key == field.key)
+            field.assign(region, integers(values, field.count));
 }
 
 void AtlasParser::finishRegion() {
-    if (!m_inRegion) return;
+    if (!m_inRegion)
+        return;
     m_inRegion = false;
     AtlasRegion& region = m_atlas->m_regions.back();
-    if (region.width < 0 || region.height < 0) fail("region without bounds");
-    if (region.degrees != 0 && region.degrees != 90) fail("unsupported region rotation");
+    if (region.width < 0 || region.height < 0)
+        fail("region without bounds");
+    if (region.degrees != 0 && region.degrees != 90)
+        fail("unsupported region rotation");
     if (region.originalWidth < 0) {
         region.originalWidth = region.width;
         region.originalHeight = region.height;
     }
     const AtlasPage& page = m_atlas->m_pages[region.page];
-    if (page.width <= 0 || page.height <= 0) fail("page without size");
+    if (page.width <= 0 || page.height <= 0)
+        fail("page without size");
     const bool turned = region.degrees == 90;
     region.u = static_cast<float>(region.x) / static_cast<float>(page.width);
     region.v = static_cast<float>(region.y) / static_cast<float>(page.height);
-    region.u2 = static_cast<float>(region.x + (turned ? region.height : region.width)) / static_cast<float>(page.width);
-    region.v2 = static_cast<float>(region.y + (turned ? region.width : region.height)) / static_cast<float>(page.height);
+    region.u2 = static_cast<float>(region.x + (turned ? region.height : region.width)) /
+                static_cast<float>(page.width);
+    region.v2 = static_cast<float>(region.y + (turned ? region.width : region.height)) /
+                static_cast<float>(page.height);
 }
 
 }  // namespace skeleton

@@ -13,12 +13,14 @@ namespace {
 std::vector<float> numbers(const json::Value& object, const char* name) {
     std::vector<float> values;
     if (const json::Value* array = json::member(object, name))
-        for (const json::Value& item : json::requireArray(*array).GetArray()) values.push_back(json::requireNumber(item));
+        for (const json::Value& item : json::requireArray(*array).GetArray())
+            values.push_back(json::requireNumber(item));
     return values;
 }
 
 size_t requireIndex(float value, size_t limit) {
-    if (value < 0 || value >= static_cast<float>(limit) || value != static_cast<float>(static_cast<size_t>(value)))
+    if (value < 0 || value >= static_cast<float>(limit) ||
+        value != static_cast<float>(static_cast<size_t>(value)))
         throw MalformedSkeleton("index out of range");
     return static_cast<size_t>(value);
 }
@@ -27,7 +29,8 @@ size_t requireIndex(float value, size_t limit) {
 
 bool AttachmentReader::findRegion(const std::string& path, const AtlasRegion*& region) const {
     region = nullptr;
-    if (!m_atlas) return true;
+    if (!m_atlas)
+        return true;
     region = m_atlas->findRegion(path);
     if (!region && engine::Engine::hasCurrent())
         engine::Engine::current().log().debug("Region not found in atlas: %s", path.c_str());
@@ -36,38 +39,45 @@ bool AttachmentReader::findRegion(const std::string& path, const AtlasRegion*& r
 
 void AttachmentReader::read(Skin& skin, size_t slot, const std::string& name, const json::Value& value) {
     const std::string type = json::string(value, "type", "region");
-    if (type != "region" && type != "mesh" && type != "linkedmesh") return;
+    if (type != "region" && type != "mesh" && type != "linkedmesh")
+        return;
     const AtlasRegion* region = nullptr;
-    if (!findRegion(json::string(value, "path", name), region)) return;
+    if (!findRegion(json::string(value, "path", name), region))
+        return;
     const Color color = json::color(value, "color", Color{});
     if (type == "region") {
-        const RegionPlacement placement{json::number(value, "x", 0) * m_scale,     json::number(value, "y", 0) * m_scale,
-                                        json::number(value, "rotation", 0),        json::number(value, "scaleX", 1),
-                                        json::number(value, "scaleY", 1),          json::number(value, "width", 32) * m_scale,
-                                        json::number(value, "height", 32) * m_scale};
+        const RegionPlacement placement{
+            json::number(value, "x", 0) * m_scale,      json::number(value, "y", 0) * m_scale,
+            json::number(value, "rotation", 0),         json::number(value, "scaleX", 1),
+            json::number(value, "scaleY", 1),           json::number(value, "width", 32) * m_scale,
+            json::number(value, "height", 32) * m_scale};
         skin.add(slot, std::make_unique<RegionAttachment>(name, region, color, placement));
     } else if (type == "mesh") {
         skin.add(slot, std::make_unique<MeshAttachment>(name, region, color, readMeshGeometry(value)));
     } else {
-        m_linkedMeshes.push_back({&skin, slot, name, json::string(value, "parent", ""), json::string(value, "skin", ""),
-                                  region, color, json::number(value, "width", 0) * m_scale,
-                                  json::number(value, "height", 0) * m_scale});
+        m_linkedMeshes.push_back(
+            {&skin, slot, name, json::string(value, "parent", ""), json::string(value, "skin", ""), region,
+             color, json::number(value, "width", 0) * m_scale, json::number(value, "height", 0) * m_scale});
     }
 }
 
 MeshGeometry AttachmentReader::readMeshGeometry(const json::Value& value) const {
     MeshGeometry geometry;
     const std::vector<float> uvs = numbers(value, "uvs");
-    if (uvs.size() % 2 != 0) throw MalformedSkeleton("odd uvs");
-    for (size_t i = 0; i < uvs.size(); i += 2) geometry.regionUVs.push_back({uvs[i], uvs[i + 1]});
+    if (uvs.size() % 2 != 0)
+        throw MalformedSkeleton("odd uvs");
+    for (size_t i = 0; i < uvs.size(); i += 2)
+        geometry.regionUVs.push_back({uvs[i], uvs[i + 1]});
     for (float index : numbers(value, "triangles"))
         geometry.triangles.push_back(static_cast<uint16_t>(requireIndex(index, geometry.vertexCount())));
-    if (geometry.triangles.size() % 3 != 0) throw MalformedSkeleton("triangles not in threes");
+    if (geometry.triangles.size() % 3 != 0)
+        throw MalformedSkeleton("triangles not in threes");
     geometry.hullLength = json::integer(value, "hull", 0);
     geometry.width = json::number(value, "width", 0) * m_scale;
     geometry.height = json::number(value, "height", 0) * m_scale;
     const json::Value* vertices = json::member(value, "vertices");
-    if (!vertices) throw MalformedSkeleton("mesh without vertices");
+    if (!vertices)
+        throw MalformedSkeleton("mesh without vertices");
     readInfluences(json::requireArray(*vertices), geometry);
     return geometry;
 }
@@ -75,7 +85,8 @@ MeshGeometry AttachmentReader::readMeshGeometry(const json::Value& value) const 
 // Unweighted: x, y a vertex. Weighted: a bone count a vertex, then bone index, x, y, weight for each.
 void AttachmentReader::readInfluences(const json::Value& vertices, MeshGeometry& geometry) const {
     std::vector<float> values;
-    for (const json::Value& item : vertices.GetArray()) values.push_back(json::requireNumber(item));
+    for (const json::Value& item : vertices.GetArray())
+        values.push_back(json::requireNumber(item));
     if (values.size() == geometry.regionUVs.size() * 2) {
         for (size_t i = 0; i < values.size(); i += 2)
             geometry.positions.push_back(engine::Vec2{values[i], values[i + 1]} * m_scale);
@@ -83,7 +94,8 @@ void AttachmentReader::readInfluences(const json::Value& vertices, MeshGeometry&
     }
     size_t at = 0;
     const auto next = [&]() {
-        if (at >= values.size()) throw MalformedSkeleton("weighted vertices cut short");
+        if (at >= values.size())
+            throw MalformedSkeleton("weighted vertices cut short");
         return values[at++];
     };
     for (size_t vertex = 0; vertex < geometry.vertexCount(); ++vertex) {
@@ -97,7 +109,8 @@ void AttachmentReader::readInfluences(const json::Value& vertices, MeshGeometry&
         }
         geometry.influences.push_back(std::move(influences));
     }
-    if (at != values.size()) throw MalformedSkeleton("weighted vertices left over");
+    if (at != values.size())
+        throw MalformedSkeleton("weighted vertices left over");
 }
 
 void AttachmentReader::resolveLinkedMeshes(const std::function<Skin*(const std::string&)>& findSkin) {
@@ -106,7 +119,8 @@ void AttachmentReader::resolveLinkedMeshes(const std::function<Skin*(const std::
         std::vector<LinkedMesh> waiting;
         for (LinkedMesh& linked : m_linkedMeshes) {
             const Skin* parentSkin = findSkin(linked.parentSkin);
-            const Attachment* parent = parentSkin ? parentSkin->attachment(linked.slot, linked.parent) : nullptr;
+            const Attachment* parent =
+                parentSkin ? parentSkin->attachment(linked.slot, linked.parent) : nullptr;
             const auto* mesh = dynamic_cast<const MeshAttachment*>(parent);
             if (!mesh) {
                 waiting.push_back(linked);
@@ -115,10 +129,11 @@ void AttachmentReader::resolveLinkedMeshes(const std::function<Skin*(const std::
             MeshGeometry geometry = mesh->geometry();
             geometry.width = linked.width;
             geometry.height = linked.height;
-            linked.skin->add(linked.slot, std::make_unique<MeshAttachment>(linked.name, linked.region, linked.color,
-                                                                           std::move(geometry)));
+            linked.skin->add(linked.slot, std::make_unique<MeshAttachment>(
+                                              linked.name, linked.region, linked.color, std::move(geometry)));
         }
-        if (waiting.size() == m_linkedMeshes.size()) throw MalformedSkeleton("linked mesh without parent");
+        if (waiting.size() == m_linkedMeshes.size())
+            throw MalformedSkeleton("linked mesh without parent");
         m_linkedMeshes = std::move(waiting);
     }
 }

@@ -11,7 +11,8 @@ AttachmentTimeline::AttachmentTimeline(size_t slot, std::vector<Frame> frames)
 void AttachmentTimeline::apply(Skeleton& skeleton, float time, BeforeFirstKey before) const {
     const std::optional<size_t> frame = frameAt(m_frames, time, [](const Frame& f) { return f.time; });
     if (!frame) {
-        if (before == BeforeFirstKey::Setup) resetToSetup(skeleton);
+        if (before == BeforeFirstKey::Setup)
+            resetToSetup(skeleton);
         return;
     }
     skeleton.slots()[m_slot].setAttachment(skeleton.attachment(m_slot, m_frames[*frame].attachmentName));
@@ -22,6 +23,8 @@ void AttachmentTimeline::resetToSetup(Skeleton& skeleton) const {
     slot.setAttachment(skeleton.attachment(m_slot, slot.data().attachmentName));
 }
 
-float AttachmentTimeline::duration() const { return m_frames.empty() ? 0 : m_frames.back().time; }
+float AttachmentTimeline::duration() const {
+    return m_frames.empty() ? 0 : m_frames.back().time;
+}
 
 }  // namespace skeleton

@@ -10,19 +10,31 @@ namespace {
 constexpr double kRadians = std::numbers::pi / 180.0;
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 
-float cosDeg(double degrees) { return static_cast<float>(std::cos(degrees * kRadians)); }
-float sinDeg(double degrees) { return static_cast<float>(std::sin(degrees * kRadians)); }
-float atan2Deg(float y, float x) { return static_cast<float>(std::atan2(y, x) * kDegrees); }
+float cosDeg(double degrees) {
+    return static_cast<float>(std::cos(degrees * kRadians));
+}
+float sinDeg(double degrees) {
+    return static_cast<float>(std::sin(degrees * kRadians));
+}
+float atan2Deg(float y, float x) {
+    return static_cast<float>(std::atan2(y, x) * kDegrees);
+}
 
 }  // namespace
 
 Bone::Bone(const BoneData& data, const Bone* parent) : m_data(&data), m_parent(parent), m_local(data.setup) {}
 
-float Bone::worldRotation() const { return atan2Deg(m_c, m_a); }
+float Bone::worldRotation() const {
+    return atan2Deg(m_c, m_a);
+}
 
-float Bone::worldScaleX() const { return std::hypot(m_a, m_c); }
+float Bone::worldScaleX() const {
+    return std::hypot(m_a, m_c);
+}
 
-float Bone::worldScaleY() const { return std::hypot(m_b, m_d); }
+float Bone::worldScaleY() const {
+    return std::hypot(m_b, m_d);
+}
 
 // The local matrix: the x axis turned by rotationX and the y axis by rotationY, each scaled.
 void Bone::setLocalMatrix(float rotationX, float rotationY, float scaleX, float scaleY) {
@@ -82,8 +94,8 @@ void Bone::inheritNoRotationOrReflection() {
         pc = 0;
         parentRotation = 90 - atan2Deg(pd, pb);
     }
-    setLocalMatrix(l.rotation + l.shearX - parentRotation, l.rotation + l.shearY - parentRotation + 90, l.scaleX,
-                   l.scaleY);
+    setLocalMatrix(l.rotation + l.shearX - parentRotation, l.rotation + l.shearY - parentRotation + 90,
+                   l.scaleX, l.scaleY);
     const float la = m_a, lb = m_b, lc = m_c, ld = m_d;
     m_a = pa * la - pb * lc;
     m_b = pa * lb - pb * ld;
@@ -106,7 +118,8 @@ void Bone::inheritNoScale() {
     }
     float s = std::hypot(za, zc);
     const bool parentReflects = p.m_a * p.m_d - p.m_b * p.m_c < 0;
-    if (m_data->transformMode == TransformMode::NoScale && parentReflects) s = -s;
+    if (m_data->transformMode == TransformMode::NoScale && parentReflects)
+        s = -s;
     const float yAxis = 90 + atan2Deg(zc, za);
     const float zb = cosDeg(yAxis) * s;
     const float zd = sinDeg(yAxis) * s;

@@ -7,19 +7,13 @@ namespace skeleton {
 
 namespace {
 
-// BoneLocal or const BoneLocal.
-template <typename Local>
-auto& field(Local& local, BoneProperty property) {
-    switch (property) {
-        case BoneProperty::Rotation: return local.rotation;
-        case BoneProperty::X: return local.x;
-        case BoneProperty::Y: return local.y;
-        case BoneProperty::ScaleX: return local.scaleX;
-        case BoneProperty::ScaleY: return local.scaleY;
-        case BoneProperty::ShearX: return local.shearX;
-        case BoneProperty::ShearY: return local.shearY;
-    }
-    return local.rotation;
+// In the order of BoneProperty.
+constexpr float BoneLocal::*kFields[] = {&BoneLocal::rotation, &BoneLocal::x,      &BoneLocal::y,
+                                         &BoneLocal::scaleX,   &BoneLocal::scaleY, &BoneLocal::shearX,
+                                         &BoneLocal::shearY};
+
+float BoneLocal::*field(BoneProperty property) {
+    return kFields[static_cast<size_t>(property)];
 }
 
 }  // namespace
@@ -36,13 +30,13 @@ void BoneTimeline::applyValues(Skeleton& skeleton, std::span<const float> values
 void BoneTimeline::resetToSetup(Skeleton& skeleton) const {
     Bone& bone = skeleton.bones()[m_bone];
     for (BoneProperty property : m_properties)
-        field(bone.local(), property) = field(bone.data().setup, property);
+        bone.local().*field(property) = bone.data().setup.*field(property);
 }
 
 void BoneTimeline::setProperty(Bone& bone, BoneProperty property, float keyed) {
-    const float setup = field(bone.data().setup, property);
+    const float setup = bone.data().setup.*field(property);
     const bool scales = property == BoneProperty::ScaleX || property == BoneProperty::ScaleY;
-    field(bone.local(), property) = scales ? setup * keyed : setup + keyed;
+    bone.local().*field(property) = scales ? setup * keyed : setup + keyed;
 }
 
 }  // namespace skeleton

@@ -10,7 +10,8 @@ constexpr size_t kMaxChannels = 4;
 }
 
 CurveTimeline::CurveTimeline(Keyframes keyframes) : m_keyframes(std::move(keyframes)) {
-    if (m_keyframes.channelCount() > kMaxChannels) throw std::invalid_argument("too many channels");
+    if (m_keyframes.channelCount() > kMaxChannels)
+        throw std::invalid_argument("too many channels");
 }
 
 void CurveTimeline::apply(Skeleton& skeleton, float time, BeforeFirstKey before) const {

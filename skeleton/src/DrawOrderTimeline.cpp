@@ -9,7 +9,8 @@ DrawOrderTimeline::DrawOrderTimeline(std::vector<Frame> frames) : m_frames(std::
 
 void DrawOrderTimeline::apply(Skeleton& skeleton, float time, BeforeFirstKey before) const {
     const std::optional<size_t> frame = frameAt(m_frames, time, [](const Frame& f) { return f.time; });
-    if (!frame && before == BeforeFirstKey::Keep) return;
+    if (!frame && before == BeforeFirstKey::Keep)
+        return;
     if (!frame || !m_frames[*frame].order) {
         skeleton.resetDrawOrder();
         return;
@@ -17,8 +18,12 @@ void DrawOrderTimeline::apply(Skeleton& skeleton, float time, BeforeFirstKey bef
     skeleton.setDrawOrder(*m_frames[*frame].order);
 }
 
-void DrawOrderTimeline::resetToSetup(Skeleton& skeleton) const { skeleton.resetDrawOrder(); }
+void DrawOrderTimeline::resetToSetup(Skeleton& skeleton) const {
+    skeleton.resetDrawOrder();
+}
 
-float DrawOrderTimeline::duration() const { return m_frames.empty() ? 0 : m_frames.back().time; }
+float DrawOrderTimeline::duration() const {
+    return m_frames.empty() ? 0 : m_frames.back().time;
+}
 
 }  // namespace skeleton

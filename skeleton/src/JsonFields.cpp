@@ -11,7 +11,8 @@ float channel(const std::string& hex, size_t index) {
     const std::string digits = hex.substr(index * 2, 2);
     char* end = nullptr;
     const long value = std::strtol(digits.c_str(), &end, 16);
-    if (end != digits.c_str() + 2) throw MalformedSkeleton("bad colour");
+    if (end != digits.c_str() + 2)
+        throw MalformedSkeleton("bad colour");
     return static_cast<float>(value) / 255.0f;
 }
 
@@ -20,7 +21,8 @@ float channel(const std::string& hex, size_t index) {
 const Value* member(const Value& object, const char* name) {
     const Value& checked = requireObject(object);
     const auto found = checked.FindMember(name);
-    if (found == checked.MemberEnd() || found->value.IsNull()) return nullptr;
+    if (found == checked.MemberEnd() || found->value.IsNull())
+        return nullptr;
     return &found->value;
 }
 
@@ -31,56 +33,69 @@ float number(const Value& object, const char* name, float fallback) {
 
 int integer(const Value& object, const char* name, int fallback) {
     const Value* value = member(object, name);
-    if (!value) return fallback;
-    if (!value->IsInt()) throw MalformedSkeleton(std::string(name) + " is not an integer");
+    if (!value)
+        return fallback;
+    if (!value->IsInt())
+        throw MalformedSkeleton(std::string(name) + " is not an integer");
     return value->GetInt();
 }
 
 bool boolean(const Value& object, const char* name, bool fallback) {
     const Value* value = member(object, name);
-    if (!value) return fallback;
-    if (!value->IsBool()) throw MalformedSkeleton(std::string(name) + " is not a boolean");
+    if (!value)
+        return fallback;
+    if (!value->IsBool())
+        throw MalformedSkeleton(std::string(name) + " is not a boolean");
     return value->GetBool();
 }
 
 std::string string(const Value& object, const char* name, const std::string& fallback) {
     const Value* value = member(object, name);
-    if (!value) return fallback;
-    if (!value->IsString()) throw MalformedSkeleton(std::string(name) + " is not a string");
+    if (!value)
+        return fallback;
+    if (!value->IsString())
+        throw MalformedSkeleton(std::string(name) + " is not a string");
     return {value->GetString(), value->GetStringLength()};
 }
 
 Color color(const Value& object, const char* name, Color fallback) {
     const Value* value = member(object, name);
-    if (!value) return fallback;
+    if (!value)
+        return fallback;
     const std::string hex = string(object, name, "");
-    if (hex.size() != 8 && hex.size() != 6) throw MalformedSkeleton("bad colour");
+    if (hex.size() != 8 && hex.size() != 6)
+        throw MalformedSkeleton("bad colour");
     return {channel(hex, 0), channel(hex, 1), channel(hex, 2), hex.size() == 8 ? channel(hex, 3) : 1.0f};
 }
 
 const Value& requireObject(const Value& value) {
-    if (!value.IsObject()) throw MalformedSkeleton("not an object");
+    if (!value.IsObject())
+        throw MalformedSkeleton("not an object");
     return value;
 }
 
 const Value& requireArray(const Value& value) {
-    if (!value.IsArray()) throw MalformedSkeleton("not an array");
+    if (!value.IsArray())
+        throw MalformedSkeleton("not an array");
     return value;
 }
 
 float requireNumber(const Value& value) {
-    if (!value.IsNumber()) throw MalformedSkeleton("not a number");
+    if (!value.IsNumber())
+        throw MalformedSkeleton("not a number");
     return static_cast<float>(value.GetDouble());
 }
 
 float latestTime(const Value& value) {
     float latest = 0;
     if (value.IsArray()) {
-        for (const Value& item : value.GetArray()) latest = std::max(latest, latestTime(item));
+        for (const Value& item : value.GetArray())
+            latest = std::max(latest, latestTime(item));
     } else if (value.IsObject()) {
         for (const auto& field : value.GetObject()) {
             const bool isTime = std::string_view(field.name.GetString()) == "time" && field.value.IsNumber();
-            latest = std::max(latest, isTime ? static_cast<float>(field.value.GetDouble()) : latestTime(field.value));
+            latest = std::max(latest,
+                              isTime ? static_cast<float>(field.value.GetDouble()) : latestTime(field.value));
         }
     }
     return latest;

@@ -11,16 +11,19 @@ namespace {
 
 // A point of the original image (fractions, y down) as a fraction of the packed image.
 engine::Vec2 toPacked(const AtlasRegion& region, engine::Vec2 original) {
-    if (region.width <= 0 || region.height <= 0) return original;
+    if (region.width <= 0 || region.height <= 0)
+        return original;
     const float topMargin = static_cast<float>(region.originalHeight - region.offsetY - region.height);
     return {(original.x * static_cast<float>(region.originalWidth) - static_cast<float>(region.offsetX)) /
                 static_cast<float>(region.width),
-            (original.y * static_cast<float>(region.originalHeight) - topMargin) / static_cast<float>(region.height)};
+            (original.y * static_cast<float>(region.originalHeight) - topMargin) /
+                static_cast<float>(region.height)};
 }
 
 }  // namespace
 
-MeshAttachment::MeshAttachment(std::string name, const AtlasRegion* region, Color color, MeshGeometry geometry)
+MeshAttachment::MeshAttachment(std::string name, const AtlasRegion* region, Color color,
+                               MeshGeometry geometry)
     : Attachment(std::move(name), region, color), m_geometry(std::move(geometry)) {
     for (const engine::Vec2& uv : m_geometry.regionUVs)
         m_uvs.push_back(region ? region->pageUV(toPacked(*region, uv)) : uv);
@@ -31,7 +34,8 @@ void MeshAttachment::computeWorldVertices(const Skeleton& skeleton, const Slot& 
                                           std::vector<engine::Vec2>& out) const {
     out.clear();
     if (!m_geometry.isWeighted()) {
-        for (const engine::Vec2& position : m_geometry.positions) out.push_back(slot.bone().localToWorld(position));
+        for (const engine::Vec2& position : m_geometry.positions)
+            out.push_back(slot.bone().localToWorld(position));
         return;
     }
     const std::vector<Bone>& bones = skeleton.bones();

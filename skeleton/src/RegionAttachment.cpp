@@ -17,12 +17,14 @@ struct PackedRect {
 
 // Without whitespace stripping the packed image fills the original one.
 PackedRect packedRect(const AtlasRegion* region) {
-    if (!region || region->originalWidth <= 0 || region->originalHeight <= 0) return {0, 0, 1, 1};
+    if (!region || region->originalWidth <= 0 || region->originalHeight <= 0)
+        return {0, 0, 1, 1};
     const float width = static_cast<float>(region->originalWidth);
     const float height = static_cast<float>(region->originalHeight);
     const float x0 = static_cast<float>(region->offsetX) / width;
     const float y0 = static_cast<float>(region->offsetY) / height;
-    return {x0, y0, x0 + static_cast<float>(region->width) / width, y0 + static_cast<float>(region->height) / height};
+    return {x0, y0, x0 + static_cast<float>(region->width) / width,
+            y0 + static_cast<float>(region->height) / height};
 }
 
 }  // namespace
@@ -45,14 +47,16 @@ RegionAttachment::RegionAttachment(std::string name, const AtlasRegion* region, 
     };
     m_corners = {place(left, bottom), place(left, top), place(right, top), place(right, bottom)};
     const engine::Vec2 packedCorners[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-    for (const engine::Vec2& corner : packedCorners) m_uvs.push_back(region ? region->pageUV(corner) : corner);
+    for (const engine::Vec2& corner : packedCorners)
+        m_uvs.push_back(region ? region->pageUV(corner) : corner);
     m_triangles = {0, 1, 2, 2, 3, 0};
 }
 
 void RegionAttachment::computeWorldVertices(const Skeleton& /*skeleton*/, const Slot& slot,
                                             std::vector<engine::Vec2>& out) const {
     out.clear();
-    for (const engine::Vec2& corner : m_corners) out.push_back(slot.bone().localToWorld(corner));
+    for (const engine::Vec2& corner : m_corners)
+        out.push_back(slot.bone().localToWorld(corner));
 }
 
 }  // namespace skeleton

@@ -9,7 +9,8 @@ Skeleton::Skeleton(const SkeletonData& data) : m_data(&data), m_skin(data.defaul
     for (const BoneData& bone : data.bones())
         m_bones.emplace_back(bone, bone.parent < 0 ? nullptr : &m_bones[static_cast<size_t>(bone.parent)]);
     m_slots.reserve(data.slots().size());
-    for (const SlotData& slot : data.slots()) m_slots.emplace_back(slot, m_bones[slot.bone]);
+    for (const SlotData& slot : data.slots())
+        m_slots.emplace_back(slot, m_bones[slot.bone]);
     setToSetupPose();
     updateWorldTransform();
 }
@@ -20,11 +21,13 @@ void Skeleton::setToSetupPose() {
 }
 
 void Skeleton::setBonesToSetupPose() {
-    for (Bone& bone : m_bones) bone.setToSetupPose();
+    for (Bone& bone : m_bones)
+        bone.setToSetupPose();
 }
 
 void Skeleton::setSlotsToSetupPose() {
-    for (size_t slot = 0; slot < m_slots.size(); ++slot) setSlotToSetupPose(slot);
+    for (size_t slot = 0; slot < m_slots.size(); ++slot)
+        setSlotToSetupPose(slot);
     resetDrawOrder();
 }
 
@@ -40,7 +43,8 @@ void Skeleton::resetDrawOrder() {
 }
 
 void Skeleton::updateWorldTransform() {
-    for (Bone& bone : m_bones) bone.updateWorldTransform();
+    for (Bone& bone : m_bones)
+        bone.updateWorldTransform();
 }
 
 Bone* Skeleton::findBone(const std::string& name) {
@@ -54,9 +58,11 @@ const Bone* Skeleton::findBone(const std::string& name) const {
 }
 
 const Attachment* Skeleton::attachment(size_t slot, const std::string& name) const {
-    if (name.empty()) return nullptr;
+    if (name.empty())
+        return nullptr;
     if (m_skin) {
-        if (const Attachment* found = m_skin->attachment(slot, name)) return found;
+        if (const Attachment* found = m_skin->attachment(slot, name))
+            return found;
     }
     const Skin* fallback = m_data->defaultSkin();
     return fallback ? fallback->attachment(slot, name) : nullptr;
@@ -64,7 +70,8 @@ const Attachment* Skeleton::attachment(size_t slot, const std::string& name) con
 
 bool Skeleton::setSkin(const std::string& name) {
     const Skin* skin = m_data->findSkin(name);
-    if (!skin) return false;
+    if (!skin)
+        return false;
     m_skin = skin;
     return true;
 }

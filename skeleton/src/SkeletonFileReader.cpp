@@ -10,11 +10,14 @@ namespace {
 
 std::string requireName(const json::Value& object) {
     std::string name = json::string(object, "name", "");
-    if (name.empty()) throw MalformedSkeleton("missing name");
+    if (name.empty())
+        throw MalformedSkeleton("missing name");
     return name;
 }
 
-std::string memberName(const json::Value& name) { return {name.GetString(), name.GetStringLength()}; }
+std::string memberName(const json::Value& name) {
+    return {name.GetString(), name.GetStringLength()};
+}
 
 // 3.5 and later name the mode; older files have two switches.
 TransformMode transformMode(const json::Value& bone) {
@@ -22,25 +25,35 @@ TransformMode transformMode(const json::Value& bone) {
     if (mode.empty()) {
         const bool rotation = json::boolean(bone, "inheritRotation", true);
         const bool scale = json::boolean(bone, "inheritScale", true);
-        if (!rotation) return scale ? TransformMode::NoRotationOrReflection : TransformMode::OnlyTranslation;
+        if (!rotation)
+            return scale ? TransformMode::NoRotationOrReflection : TransformMode::OnlyTranslation;
         return scale ? TransformMode::Normal : TransformMode::NoScale;
     }
-    if (mode == "normal") return TransformMode::Normal;
-    if (mode == "onlyTranslation") return TransformMode::OnlyTranslation;
-    if (mode == "noRotationOrReflection") return TransformMode::NoRotationOrReflection;
-    if (mode == "noScale") return TransformMode::NoScale;
-    if (mode == "noScaleOrReflection") return TransformMode::NoScaleOrReflection;
+    if (mode == "normal")
+        return TransformMode::Normal;
+    if (mode == "onlyTranslation")
+        return TransformMode::OnlyTranslation;
+    if (mode == "noRotationOrReflection")
+        return TransformMode::NoRotationOrReflection;
+    if (mode == "noScale")
+        return TransformMode::NoScale;
+    if (mode == "noScaleOrReflection")
+        return TransformMode::NoScaleOrReflection;
     throw MalformedSkeleton("unknown transform mode");
 }
 
 engine::BlendMode blendMode(const json::Value& slot) {
     const std::string blend = json::string(slot, "blend", "normal");
-    if (blend == "additive") return engine::BlendMode::Additive;
-    if (blend == "normal" || blend == "multiply" || blend == "screen") return engine::BlendMode::Normal;
+    if (blend == "additive")
+        return engine::BlendMode::Additive;
+    if (blend == "normal" || blend == "multiply" || blend == "screen")
+        return engine::BlendMode::Normal;
     throw MalformedSkeleton("unknown blend mode");
 }
 
-int majorVersion(const std::string& version) { return std::atoi(version.c_str()); }
+int majorVersion(const std::string& version) {
+    return std::atoi(version.c_str());
+}
 
 }  // namespace
 
@@ -48,9 +61,12 @@ std::unique_ptr<SkeletonData> SkeletonFileReader::read(const json::Value& root) 
     (void)json::requireObject(root);
     if (const json::Value* skeleton = json::member(root, "skeleton"))
         m_data->m_version = json::string(*skeleton, "spine", "");
-    if (const json::Value* bones = json::member(root, "bones")) readBones(*bones);
-    if (const json::Value* slots = json::member(root, "slots")) readSlots(*slots);
-    if (const json::Value* skins = json::member(root, "skins")) readSkins(*skins);
+    if (const json::Value* bones = json::member(root, "bones"))
+        readBones(*bones);
+    if (const json::Value* slots = json::member(root, "slots"))
+        readSlots(*slots);
+    if (const json::Value* skins = json::member(root, "skins"))
+        readSkins(*skins);
     if (const json::Value* animations = json::member(root, "animations"))
         readAnimations(*animations, majorVersion(m_data->m_version) >= 4);
     return std::move(m_data);
@@ -62,7 +78,8 @@ void SkeletonFileReader::readBones(const json::Value& bones) {
         data.name = requireName(bone);
         if (json::member(bone, "parent")) {
             data.parent = m_data->findBone(json::string(bone, "parent", ""));
-            if (data.parent < 0) throw MalformedSkeleton("parent bone not found");
+            if (data.parent < 0)
+                throw MalformedSkeleton("parent bone not found");
         }
         data.length = json::number(bone, "length", 0) * m_scale;
         data.setup = {json::number(bone, "x", 0) * m_scale, json::number(bone, "y", 0) * m_scale,
@@ -79,7 +96,8 @@ void SkeletonFileReader::readSlots(const json::Value& slots) {
         SlotData data;
         data.name = requireName(slot);
         const int bone = m_data->findBone(json::string(slot, "bone", ""));
-        if (bone < 0) throw MalformedSkeleton("slot bone not found");
+        if (bone < 0)
+            throw MalformedSkeleton("slot bone not found");
         data.bone = static_cast<size_t>(bone);
         data.color = json::color(slot, "color", Color{});
         data.attachmentName = json::string(slot, "attachment", "");
@@ -98,17 +116,21 @@ void SkeletonFileReader::readSkins(const json::Value& skins) {
             readSkin(requireName(skin), attachments ? *attachments : none, reader);
         }
     } else {
-        for (const auto& skin : json::requireObject(skins).GetObject()) readSkin(memberName(skin.name), skin.value, reader);
+        for (const auto& skin : json::requireObject(skins).GetObject())
+            readSkin(memberName(skin.name), skin.value, reader);
     }
-    reader.resolveLinkedMeshes([this](const std::string& name) { return findSkin(name.empty() ? "default" : name); });
+    reader.resolveLinkedMeshes(
+        [this](const std::string& name) { return findSkin(name.empty() ? "default" : name); });
 }
 
-void SkeletonFileReader::readSkin(const std::string& name, const json::Value& attachments, AttachmentReader& reader) {
+void SkeletonFileReader::readSkin(const std::string& name, const json::Value& attachments,
+                                  AttachmentReader& reader) {
     m_data->m_skins.push_back(std::make_unique<Skin>(name));
     Skin& skin = *m_data->m_skins.back();
     for (const auto& slot : json::requireObject(attachments).GetObject()) {
         const int index = m_data->findSlot(memberName(slot.name));
-        if (index < 0) throw MalformedSkeleton("skin slot not found");
+        if (index < 0)
+            throw MalformedSkeleton("skin slot not found");
         for (const auto& attachment : json::requireObject(slot.value).GetObject())
             reader.read(skin, static_cast<size_t>(index), memberName(attachment.name), attachment.value);
     }
@@ -122,7 +144,8 @@ void SkeletonFileReader::readAnimations(const json::Value& animations, bool abso
 
 Skin* SkeletonFileReader::findSkin(const std::string& name) const {
     for (const std::unique_ptr<Skin>& skin : m_data->m_skins)
-        if (skin->name() == name) return skin.get();
+        if (skin->name() == name)
+            return skin.get();
     return nullptr;
 }
 

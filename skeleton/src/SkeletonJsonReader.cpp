@@ -12,7 +12,8 @@ namespace skeleton {
 namespace {
 
 std::unique_ptr<SkeletonData> failed() {
-    if (engine::Engine::hasCurrent()) engine::Engine::current().log().debug("Error reading skeleton data file.");
+    if (engine::Engine::hasCurrent())
+        engine::Engine::current().log().debug("Error reading skeleton data file.");
     return nullptr;
 }
 
@@ -26,7 +27,8 @@ std::unique_ptr<SkeletonData> SkeletonJsonReader::read(const std::string& file) 
 std::unique_ptr<SkeletonData> SkeletonJsonReader::readText(std::string_view json) const {
     rapidjson::Document document;
     document.Parse(json.data(), json.size());
-    if (document.HasParseError()) return failed();
+    if (document.HasParseError())
+        return failed();
     try {
         return SkeletonFileReader(m_atlas, m_scale).read(document);
     } catch (const MalformedSkeleton&) {

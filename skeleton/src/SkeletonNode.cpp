@@ -12,7 +12,9 @@ namespace skeleton {
 
 namespace {
 
-uint8_t toByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t toByte(float channel) {
+    return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 }  // namespace
 
@@ -22,10 +24,12 @@ SkeletonNode* SkeletonNode::autoreleased(SkeletonNode* node) {
     return node;
 }
 
-SkeletonNode* SkeletonNode::createWithFiles(const std::string& jsonFile, const std::string& atlasFile, float scale) {
+SkeletonNode* SkeletonNode::createWithFiles(const std::string& jsonFile, const std::string& atlasFile,
+                                            float scale) {
     auto* node = new SkeletonNode();
     node->m_ownedAtlas = Atlas::load(atlasFile);
-    if (node->m_ownedAtlas) node->m_ownedData = SkeletonJsonReader(node->m_ownedAtlas.get(), scale).read(jsonFile);
+    if (node->m_ownedAtlas)
+        node->m_ownedData = SkeletonJsonReader(node->m_ownedAtlas.get(), scale).read(jsonFile);
     node->useData(node->m_ownedData.get(), node->m_ownedAtlas.get());
     return autoreleased(node);
 }
@@ -41,7 +45,8 @@ SkeletonNode::~SkeletonNode() = default;
 void SkeletonNode::useData(const SkeletonData* data, const Atlas* atlas) {
     m_atlas = atlas;
     m_state = AnimationState(data);
-    if (data) m_skeleton.emplace(*data);
+    if (data)
+        m_skeleton.emplace(*data);
 }
 
 bool SkeletonNode::setAnimation(size_t track, const std::string& name, bool loop) {
@@ -52,9 +57,13 @@ bool SkeletonNode::addAnimation(size_t track, const std::string& name, bool loop
     return m_state.addAnimation(track, name, loop, delay);
 }
 
-void SkeletonNode::clearTrack(size_t track) { m_state.clearTrack(track); }
+void SkeletonNode::clearTrack(size_t track) {
+    m_state.clearTrack(track);
+}
 
-void SkeletonNode::clearTracks() { m_state.clearTracks(); }
+void SkeletonNode::clearTracks() {
+    m_state.clearTracks();
+}
 
 void SkeletonNode::setToSetupPose() {
     setBonesToSetupPose();
@@ -62,41 +71,49 @@ void SkeletonNode::setToSetupPose() {
 }
 
 void SkeletonNode::setBonesToSetupPose() {
-    if (!m_skeleton) return;
+    if (!m_skeleton)
+        return;
     m_skeleton->setBonesToSetupPose();
     m_skeleton->updateWorldTransform();
 }
 
 void SkeletonNode::setSlotsToSetupPose() {
-    if (m_skeleton) m_skeleton->setSlotsToSetupPose();
+    if (m_skeleton)
+        m_skeleton->setSlotsToSetupPose();
 }
 
 std::vector<std::string> SkeletonNode::animationNames() const {
     return m_skeleton ? m_skeleton->data().animationNames() : std::vector<std::string>{};
 }
 
-std::vector<std::string> SkeletonNode::currentAnimationNames() const { return m_state.currentNames(); }
+std::vector<std::string> SkeletonNode::currentAnimationNames() const {
+    return m_state.currentNames();
+}
 
 const Bone* SkeletonNode::findBone(const std::string& name) const {
     return m_skeleton ? m_skeleton->findBone(name) : nullptr;
 }
 
 void SkeletonNode::update(float dt) {
-    if (!m_skeleton) return;
+    if (!m_skeleton)
+        return;
     m_state.update(dt);
     m_state.apply(*m_skeleton);
     m_skeleton->updateWorldTransform();
 }
 
 void SkeletonNode::draw(engine::DrawList& list, const engine::AffineTransform& world) {
-    if (!m_skeleton) return;
+    if (!m_skeleton)
+        return;
     const Color tint{m_color.r / 255.0f, m_color.g / 255.0f, m_color.b / 255.0f, m_opacity / 255.0f};
     for (size_t index : m_skeleton->drawOrder()) {
         const Slot& slot = m_skeleton->slots()[index];
         const Attachment* attachment = slot.attachment();
-        if (!attachment) continue;
+        if (!attachment)
+            continue;
         const Color color = tint * slot.color() * attachment->color();
-        if (color.a <= 0) continue;
+        if (color.a <= 0)
+            continue;
         attachment->computeWorldVertices(*m_skeleton, slot, m_scratch);
         engine::TriangleMesh mesh;
         const AtlasRegion* region = attachment->region();

@@ -6,16 +6,11 @@ namespace skeleton {
 
 namespace {
 
-// Color or const Color.
-template <typename AnyColor>
-auto& component(AnyColor& color, ColorChannel channel) {
-    switch (channel) {
-        case ColorChannel::Red: return color.r;
-        case ColorChannel::Green: return color.g;
-        case ColorChannel::Blue: return color.b;
-        case ColorChannel::Alpha: return color.a;
-    }
-    return color.a;
+// In the order of ColorChannel.
+constexpr float Color::*kComponents[] = {&Color::r, &Color::g, &Color::b, &Color::a};
+
+float Color::*component(ColorChannel channel) {
+    return kComponents[static_cast<size_t>(channel)];
 }
 
 }  // namespace
@@ -26,12 +21,13 @@ SlotColorTimeline::SlotColorTimeline(size_t slot, std::vector<ColorChannel> chan
 void SlotColorTimeline::applyValues(Skeleton& skeleton, std::span<const float> values) const {
     Color& color = skeleton.slots()[m_slot].color();
     for (size_t channel = 0; channel < m_channels.size() && channel < values.size(); ++channel)
-        component(color, m_channels[channel]) = values[channel];
+        color.*component(m_channels[channel]) = values[channel];
 }
 
 void SlotColorTimeline::resetToSetup(Skeleton& skeleton) const {
     Slot& slot = skeleton.slots()[m_slot];
-    for (ColorChannel channel : m_channels) component(slot.color(), channel) = component(slot.data().color, channel);
+    for (ColorChannel channel : m_channels)
+        slot.color().*component(channel) = slot.data().color.*component(channel);
 }
 
 }  // namespace skeleton

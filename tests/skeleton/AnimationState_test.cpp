@@ -24,7 +24,8 @@ constexpr const char* kJson = R"({"bones": [{"name": "root", "x": 1, "y": 2}],
 
 class AnimationStateTest : public ::testing::Test {
 protected:
-    AnimationStateTest() : m_data(SkeletonJsonReader(nullptr).readText(kJson)), m_skeleton(*m_data), m_state(m_data.get()) {}
+    AnimationStateTest()
+        : m_data(SkeletonJsonReader(nullptr).readText(kJson)), m_skeleton(*m_data), m_state(m_data.get()) {}
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -55,14 +56,10 @@ TEST_F(AnimationStateTest, QueueOfThreePlaysThroughFrameByFrame) {
         float x;
     };
     // half ends at frame 30 (0.5 s), quarter at frame 45, then second loops every 60 frames.
-    const Expected timeline[] = {{1, "half", 1 + 10 * kDt * 2},
-                                 {29, "half", 1 + 10 * 29 * kDt * 2},
-                                 {30, "quarter", 1 + 20},
-                                 {44, "quarter", 1 + 20 + 10 * 14 * kDt * 4},
-                                 {45, "second", 1 + 40},
-                                 {75, "second", 1 + 45},
-                                 {105, "second", 1 + 40},
-                                 {225, "second", 1 + 40}};
+    const Expected timeline[] = {{1, "half", 1 + 10 * kDt * 2}, {29, "half", 1 + 10 * 29 * kDt * 2},
+                                 {30, "quarter", 1 + 20},       {44, "quarter", 1 + 20 + 10 * 14 * kDt * 4},
+                                 {45, "second", 1 + 40},        {75, "second", 1 + 45},
+                                 {105, "second", 1 + 40},       {225, "second", 1 + 40}};
     int frame = 0;
     for (const Expected& expected : timeline) {
         frames(expected.frame - frame);
@@ -124,7 +121,8 @@ TEST_F(AnimationStateTest, UnknownAnimationIsLoggedAndChangesNothing) {
     EXPECT_EQ(m_state.trackCount(), 1u);
     frames(20);
     EXPECT_EQ(playing(), "quarter");
-    if (!logEmits) GTEST_SKIP() << "the engine's log does not emit events yet";
+    if (!logEmits)
+        GTEST_SKIP() << "the engine's log does not emit events yet";
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Animation not found: Half", "Animation not found: nope",
                                                      "Animation not found: nope"}));
 }

@@ -76,7 +76,8 @@ TEST_F(AtlasTest, ReadsNewerStyleWithPremultipliedAlpha) {
 
 TEST_F(AtlasTest, ReadsOffsetsRotationDegreesAndIndex) {
     const std::unique_ptr<Atlas> atlas = Atlas::parse(
-        "page.png\nsize:64,32\nrepeat:xy\nframe\nbounds:2,4,10,20\noffsets:1,2,12,24\nrotate:90\nindex:3\n", "art/");
+        "page.png\nsize:64,32\nrepeat:xy\nframe\nbounds:2,4,10,20\noffsets:1,2,12,24\nrotate:90\nindex:3\n",
+        "art/");
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->pages()[0].imageFile, "art/page.png");
     EXPECT_TRUE(atlas->pages()[0].repeatX && atlas->pages()[0].repeatY);
@@ -95,7 +96,9 @@ struct MalformedAtlas {
     const char* text;
 };
 
-void PrintTo(const MalformedAtlas& malformed, std::ostream* out) { *out << malformed.name; }
+void PrintTo(const MalformedAtlas& malformed, std::ostream* out) {
+    *out << malformed.name;
+}
 
 class MalformedAtlasTest : public AtlasTest, public ::testing::WithParamInterface<MalformedAtlas> {};
 
@@ -104,22 +107,27 @@ TEST_P(MalformedAtlasTest, GivesNoAtlasAndLogsTheError) {
     test::LogLines log(m_engine);
     const bool logEmits = log.logEmits(m_engine);
     EXPECT_FALSE(Atlas::load(folder.write("broken.atlas", GetParam().text)));
-    if (!logEmits) GTEST_SKIP() << "the engine's log does not emit events yet";
+    if (!logEmits)
+        GTEST_SKIP() << "the engine's log does not emit events yet";
     EXPECT_EQ(log.lines(), std::vector<std::string>{"Error reading atlas file."});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedAtlasTest,
-    ::testing::Values(MalformedAtlas{"Empty", ""}, MalformedAtlas{"TruncatedRegion", "\np.png\nsize: 8,8\nr\n  xy: 1,"},
+    ::testing::Values(MalformedAtlas{"Empty", ""},
+                      MalformedAtlas{"TruncatedRegion", "\np.png\nsize: 8,8\nr\n  xy: 1,"},
                       MalformedAtlas{"RegionWithoutBounds", "p.png\nsize: 8,8\nr\n  index: 1\n"},
                       MalformedAtlas{"WordForNumber", "p.png\nsize: 8,8\nr\n  xy: a, b\n  size: 1, 1\n"},
                       MalformedAtlas{"FieldBeforePage", "size: 8,8\np.png\n"},
                       MalformedAtlas{"PageWithoutSize", "p.png\nr\n  bounds: 0,0,1,1\n"},
-                      MalformedAtlas{"WrongRotation", "p.png\nsize: 8,8\nr\n  bounds: 0,0,1,1\n  rotate: 45\n"},
+                      MalformedAtlas{"WrongRotation",
+                                     "p.png\nsize: 8,8\nr\n  bounds: 0,0,1,1\n  rotate: 45\n"},
                       MalformedAtlas{"BadBoolean", "p.png\nsize: 8,8\npma: yes\n"}),
     [](const ::testing::TestParamInfo<MalformedAtlas>& info) { return std::string(info.param.name); });
 
-TEST_F(AtlasTest, MissingFileGivesNoAtlas) { EXPECT_FALSE(Atlas::load(kRay3k + "no-such.atlas")); }
+TEST_F(AtlasTest, MissingFileGivesNoAtlas) {
+    EXPECT_FALSE(Atlas::load(kRay3k + "no-such.atlas"));
+}
 
 }  // namespace
 }  // namespace skeleton

@@ -87,10 +87,12 @@ TEST_F(SkeletonJsonReaderTest, ReadsLibgdxExportWithEveryRegion) {
     for (float time = 0; time < 11; time += 0.25f) {
         pose(skeleton, "animation", time);
         for (const Slot& slot : skeleton.slots()) {
-            if (!slot.attachment()) continue;
+            if (!slot.attachment())
+                continue;
             slot.attachment()->computeWorldVertices(skeleton, slot, vertices);
             for (const engine::Vec2& vertex : vertices) {
-                ASSERT_TRUE(std::isfinite(vertex.x) && std::isfinite(vertex.y)) << slot.data().name << " at " << time;
+                ASSERT_TRUE(std::isfinite(vertex.x) && std::isfinite(vertex.y))
+                    << slot.data().name << " at " << time;
                 EXPECT_NEAR(vertex.x, 512, 800) << slot.data().name;
                 EXPECT_NEAR(vertex.y, 288, 600) << slot.data().name;
             }
@@ -101,10 +103,12 @@ TEST_F(SkeletonJsonReaderTest, ReadsLibgdxExportWithEveryRegion) {
 TEST_F(SkeletonJsonReaderTest, ReadsPsxDisk41WithAbsoluteBezierAndDrawOrder) {
     const std::unique_ptr<Atlas> atlas = Atlas::load(kPsxDisk + "PSX Disk.atlas");
     ASSERT_TRUE(atlas);
-    const std::unique_ptr<SkeletonData> data = SkeletonJsonReader(atlas.get()).read(kPsxDisk + "PSX Disk.json");
+    const std::unique_ptr<SkeletonData> data =
+        SkeletonJsonReader(atlas.get()).read(kPsxDisk + "PSX Disk.json");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->animationNames(), (std::vector<std::string>{"Disk Back", "Disk Front"}));
-    EXPECT_EQ(data->defaultSkin()->attachment(1, "Disc Art")->region(), atlas->findRegion("Disc Art Music Jukebox"));
+    EXPECT_EQ(data->defaultSkin()->attachment(1, "Disc Art")->region(),
+              atlas->findRegion("Disc Art Music Jukebox"));
     Skeleton skeleton(*data);
     const Bone& disk = *skeleton.findBone("DiskBone");
     pose(skeleton, "Disk Back", 0.5f);
@@ -153,7 +157,9 @@ struct CurveCase {
     float expected;
 };
 
-void PrintTo(const CurveCase& curve, std::ostream* out) { *out << curve.name; }
+void PrintTo(const CurveCase& curve, std::ostream* out) {
+    *out << curve.name;
+}
 
 class CurveTest : public SkeletonJsonReaderTest, public ::testing::WithParamInterface<CurveCase> {};
 
@@ -163,7 +169,8 @@ TEST_P(CurveTest, ValueAtTime) {
     const CurveCase& c = GetParam();
     const std::string json = std::string(R"({"skeleton": {"spine": ")") + c.version +
                              R"("}, "bones": [{"name": "root"}], "animations": {"a": {"bones": {"root": {
-        "translate": [{"time": 0, "x": 0, )" + c.curve + R"(}, {"time": 2, "x": 100}]}}}}})";
+        "translate": [{"time": 0, "x": 0, )" +
+                             c.curve + R"(}, {"time": 2, "x": 100}]}}}}})";
     const std::unique_ptr<SkeletonData> data = readText(json);
     ASSERT_TRUE(data);
     Skeleton skeleton(*data);
@@ -173,17 +180,17 @@ TEST_P(CurveTest, ValueAtTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CurveTest,
-    ::testing::Values(CurveCase{"Linear", R"("y": 0)", "3.8.99", 0.5f, 25},
-                      CurveCase{"Stepped", R"("curve": "stepped")", "3.8.99", 1.99f, 0},
-                      CurveCase{"SteppedReachesNextKey", R"("curve": "stepped")", "3.8.99", 2, 100},
-                      CurveCase{"Number38", R"("curve": 0.3333333, "c3": 0.6666667, "c4": 0)", "3.8.99", 1, 12.5},
-                      CurveCase{"Array37", R"("curve": [0.3333333, 0, 0.6666667, 0])", "3.7.94", 1, 12.5},
-                      CurveCase{"EaseInOutMiddle", R"("curve": [0.25, 0, 0.75, 1])", "3.6.53", 1, 50},
-                      CurveCase{"Absolute41", R"("curve": [0.6666667, 0, 1.3333333, 0, 0, 0, 1, 0])", "4.1.00", 1,
-                                12.5},
-                      CurveCase{"AbsoluteOvershoot41", R"("curve": [0.6666667, 150, 1.3333333, 150, 0, 0, 1, 0])",
-                                "4.1.00", 1, 125},
-                      CurveCase{"AfterLastKey", R"("y": 0)", "3.8.99", 5, 100}),
+    ::testing::Values(
+        CurveCase{"Linear", R"("y": 0)", "3.8.99", 0.5f, 25},
+        CurveCase{"Stepped", R"("curve": "stepped")", "3.8.99", 1.99f, 0},
+        CurveCase{"SteppedReachesNextKey", R"("curve": "stepped")", "3.8.99", 2, 100},
+        CurveCase{"Number38", R"("curve": 0.3333333, "c3": 0.6666667, "c4": 0)", "3.8.99", 1, 12.5},
+        CurveCase{"Array37", R"("curve": [0.3333333, 0, 0.6666667, 0])", "3.7.94", 1, 12.5},
+        CurveCase{"EaseInOutMiddle", R"("curve": [0.25, 0, 0.75, 1])", "3.6.53", 1, 50},
+        CurveCase{"Absolute41", R"("curve": [0.6666667, 0, 1.3333333, 0, 0, 0, 1, 0])", "4.1.00", 1, 12.5},
+        CurveCase{"AbsoluteOvershoot41", R"("curve": [0.6666667, 150, 1.3333333, 150, 0, 0, 1, 0])", "4.1.00",
+                  1, 125},
+        CurveCase{"AfterLastKey", R"("y": 0)", "3.8.99", 5, 100}),
     [](const ::testing::TestParamInfo<CurveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SkeletonJsonReaderTest, Rotation3xTakesTheShorterWay) {
@@ -236,7 +243,9 @@ struct MalformedSkeletonCase {
     const char* json;
 };
 
-void PrintTo(const MalformedSkeletonCase& malformed, std::ostream* out) { *out << malformed.name; }
+void PrintTo(const MalformedSkeletonCase& malformed, std::ostream* out) {
+    *out << malformed.name;
+}
 
 class MalformedSkeletonTest : public SkeletonJsonReaderTest,
                               public ::testing::WithParamInterface<MalformedSkeletonCase> {};
@@ -246,7 +255,8 @@ TEST_P(MalformedSkeletonTest, GivesNoDataAndLogsTheError) {
     test::LogLines log(m_engine);
     const bool logEmits = log.logEmits(m_engine);
     EXPECT_FALSE(SkeletonJsonReader(nullptr).read(folder.write("broken.json", GetParam().json)));
-    if (!logEmits) GTEST_SKIP() << "the engine's log does not emit events yet";
+    if (!logEmits)
+        GTEST_SKIP() << "the engine's log does not emit events yet";
     EXPECT_EQ(log.lines(), std::vector<std::string>{"Error reading skeleton data file."});
 }
 
@@ -255,27 +265,37 @@ TEST_P(MalformedSkeletonTest, GivesNoDataAndLogsTheError) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedSkeletonTest,
     ::testing::Values(
-        MalformedSkeletonCase{"Empty", ""}, MalformedSkeletonCase{"Truncated", R"({"bones": [{"name": "root", "x)"},
-        MalformedSkeletonCase{"RootIsArray", "[1, 2]"}, MalformedSkeletonCase{"BonesNotArray", R"({"bones": {}})"},
+        MalformedSkeletonCase{"Empty", ""},
+        MalformedSkeletonCase{"Truncated", R"({"bones": [{"name": "root", "x)"},
+        MalformedSkeletonCase{"RootIsArray", "[1, 2]"},
+        MalformedSkeletonCase{"BonesNotArray", R"({"bones": {}})"},
         MalformedSkeletonCase{"StringForNumber", R"({"bones": [{"name": "root", "x": "1"}]})"},
         MalformedSkeletonCase{"BoneWithoutName", R"({"bones": [{"x": 1}]})"},
         MalformedSkeletonCase{"MissingParent", R"({"bones": [{"name": "a", "parent": "b"}]})"},
         MalformedSkeletonCase{"UnknownTransform", R"({"bones": [{"name": "a", "transform": "sideways"}]})"},
         MalformedSkeletonCase{"SlotOnMissingBone", R"({"bones": [], "slots": [{"name": "s", "bone": "x"}]})"},
-        MalformedSkeletonCase{"BadColour", R"({"bones": [{"name": "r"}], "slots": [{"name": "s", "bone": "r", "color": "red"}]})"},
+        MalformedSkeletonCase{
+            "BadColour",
+            R"({"bones": [{"name": "r"}], "slots": [{"name": "s", "bone": "r", "color": "red"}]})"},
         MalformedSkeletonCase{"SkinOfMissingSlot", "{" BONES R"(, "skins": {"default": {"t": {"a": {}}}}})"},
-        MalformedSkeletonCase{"TriangleOutOfRange", "{" BONES R"(, "skins": {"default": {"s": {"m": {"type": "mesh",
+        MalformedSkeletonCase{"TriangleOutOfRange",
+                              "{" BONES R"(, "skins": {"default": {"s": {"m": {"type": "mesh",
             "uvs": [0, 0], "triangles": [0, 0, 1], "vertices": [0, 0]}}}}})"},
-        MalformedSkeletonCase{"WeightedBoneOutOfRange", "{" BONES R"(, "skins": {"default": {"s": {"m": {"type": "mesh",
+        MalformedSkeletonCase{"WeightedBoneOutOfRange",
+                              "{" BONES R"(, "skins": {"default": {"s": {"m": {"type": "mesh",
             "uvs": [0, 0], "triangles": [], "vertices": [1, 7, 0, 0, 1]}}}}})"},
-        MalformedSkeletonCase{"WeightedCutShort", "{" BONES R"(, "skins": {"default": {"s": {"m": {"type": "mesh",
+        MalformedSkeletonCase{"WeightedCutShort",
+                              "{" BONES R"(, "skins": {"default": {"s": {"m": {"type": "mesh",
             "uvs": [0, 0, 1, 1], "triangles": [], "vertices": [1, 0, 0, 0, 1, 1]}}}}})"},
-        MalformedSkeletonCase{"LinkedMeshOrphan", "{" BONES R"(, "skins": {"default": {"s": {"m": {"type": "linkedmesh",
+        MalformedSkeletonCase{"LinkedMeshOrphan",
+                              "{" BONES R"(, "skins": {"default": {"s": {"m": {"type": "linkedmesh",
             "parent": "none"}}}}})"},
         MalformedSkeletonCase{"AnimatesMissingBone",
                               "{" BONES R"(, "animations": {"a": {"bones": {"x": {"rotate": [{}]}}}}})"},
-        MalformedSkeletonCase{"FramesNotArray", "{" BONES R"(, "animations": {"a": {"bones": {"root": {"rotate": 3}}}}})"},
-        MalformedSkeletonCase{"FramesOutOfOrder", "{" BONES R"(, "animations": {"a": {"bones": {"root": {"rotate": [
+        MalformedSkeletonCase{"FramesNotArray",
+                              "{" BONES R"(, "animations": {"a": {"bones": {"root": {"rotate": 3}}}}})"},
+        MalformedSkeletonCase{"FramesOutOfOrder",
+                              "{" BONES R"(, "animations": {"a": {"bones": {"root": {"rotate": [
             {"time": 1}, {"time": 0}]}}}}})"},
         MalformedSkeletonCase{"ShortCurve", "{" BONES R"(, "animations": {"a": {"bones": {"root": {"rotate": [
             {"curve": [0.5]}, {"time": 1}]}}}}})"},

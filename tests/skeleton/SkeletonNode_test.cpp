@@ -19,7 +19,8 @@ constexpr float kDt = 1.0f / 60;
 
 // Two slots on "arm": a 10 x 20 region, and an additive one at half alpha above it; "move" takes the arm
 // from x 0 to 60 in 1 s.
-constexpr const char* kJson = R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root", "rotation": 90}],
+constexpr const char* kJson =
+    R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root", "rotation": 90}],
     "slots": [{"name": "body", "bone": "arm", "attachment": "box"},
               {"name": "glow", "bone": "arm", "attachment": "box", "color": "ffffff80", "blend": "additive"}],
     "skins": [{"name": "default", "attachments": {"body": {"box": {"width": 10, "height": 20}},
@@ -51,9 +52,11 @@ protected:
         return node;
     }
     void frames(int count) {
-        for (int i = 0; i < count; ++i) m_engine.director().step(kDt);
+        for (int i = 0; i < count; ++i)
+            m_engine.director().step(kDt);
     }
-    static std::vector<engine::TriangleMesh> meshes(SkeletonNode& node, const engine::AffineTransform& world) {
+    static std::vector<engine::TriangleMesh> meshes(SkeletonNode& node,
+                                                    const engine::AffineTransform& world) {
         engine::DrawList list;
         node.draw(list, world);
         std::vector<engine::TriangleMesh> result;
@@ -117,7 +120,8 @@ TEST_F(SkeletonNodeTest, DrawsSlotsInDrawOrderInDesignSpace) {
     SkeletonNode* node = addNode();
     node->setOpacity(128);
     node->setColor({255, 0, 255});
-    const std::vector<engine::TriangleMesh> drawn = meshes(*node, engine::AffineTransform::translation(100, 200));
+    const std::vector<engine::TriangleMesh> drawn =
+        meshes(*node, engine::AffineTransform::translation(100, 200));
     ASSERT_EQ(drawn.size(), 2u);
     const engine::TriangleMesh& body = drawn[0];
     EXPECT_EQ(body.blend, engine::BlendMode::Normal);
@@ -155,8 +159,10 @@ TEST_F(SkeletonNodeTest, ThirdPartyExportDrawsEveryAttachment) {
 }
 
 TEST_F(SkeletonNodeTest, UnreadableFilesGiveAnEmptyNodeThatIsSafeToUse) {
-    const engine::RefPtr<SkeletonNode> node = SkeletonNode::createWithFiles("missing.json", kRay3k + "textures.atlas");
-    const engine::RefPtr<SkeletonNode> noAtlas = SkeletonNode::createWithFiles(kRay3k + "ray3k.json", "missing.atlas");
+    const engine::RefPtr<SkeletonNode> node =
+        SkeletonNode::createWithFiles("missing.json", kRay3k + "textures.atlas");
+    const engine::RefPtr<SkeletonNode> noAtlas =
+        SkeletonNode::createWithFiles(kRay3k + "ray3k.json", "missing.atlas");
     for (SkeletonNode* empty : {node.get(), noAtlas.get()}) {
         m_scene->addChild(empty);
         EXPECT_FALSE(empty->skeleton());

@@ -11,9 +11,13 @@
 namespace skeleton {
 namespace {
 
-std::unique_ptr<SkeletonData> read(const std::string& json) { return SkeletonJsonReader(nullptr).readText(json); }
+std::unique_ptr<SkeletonData> read(const std::string& json) {
+    return SkeletonJsonReader(nullptr).readText(json);
+}
 
-std::string number(float value) { return std::to_string(value); }
+std::string number(float value) {
+    return std::to_string(value);
+}
 
 struct ChainCase {
     const char* name;
@@ -27,18 +31,20 @@ struct ChainCase {
     float handScaleY;
 };
 
-void PrintTo(const ChainCase& chain, std::ostream* out) { *out << chain.name; }
+void PrintTo(const ChainCase& chain, std::ostream* out) {
+    *out << chain.name;
+}
 
 class BoneChainTest : public ::testing::TestWithParam<ChainCase> {};
 
 // root at (100, 50), arm 10 along root, hand 20 along arm.
 TEST_P(BoneChainTest, HandLandsWhereTheChainPutsIt) {
     const ChainCase& c = GetParam();
-    const std::unique_ptr<SkeletonData> data =
-        read(R"({"bones": [{"name": "root", "x": 100, "y": 50, "rotation": )" + number(c.rootRotation) +
-             R"(, "scaleX": )" + number(c.rootScaleX) + R"(}, {"name": "arm", "parent": "root", "x": 10, "rotation": )" +
-             number(c.armRotation) + R"(}, {"name": "hand", "parent": "arm", "x": 20, "rotation": )" +
-             number(c.handRotation) + "}]}");
+    const std::unique_ptr<SkeletonData> data = read(
+        R"({"bones": [{"name": "root", "x": 100, "y": 50, "rotation": )" + number(c.rootRotation) +
+        R"(, "scaleX": )" + number(c.rootScaleX) +
+        R"(}, {"name": "arm", "parent": "root", "x": 10, "rotation": )" + number(c.armRotation) +
+        R"(}, {"name": "hand", "parent": "arm", "x": 20, "rotation": )" + number(c.handRotation) + "}]}");
     ASSERT_TRUE(data);
     const Skeleton skeleton(*data);
     const Bone& hand = *skeleton.findBone("hand");
@@ -67,17 +73,19 @@ struct ModeCase {
     bool reflected;
 };
 
-void PrintTo(const ModeCase& mode, std::ostream* out) { *out << mode.name; }
+void PrintTo(const ModeCase& mode, std::ostream* out) {
+    *out << mode.name;
+}
 
 class TransformModeTest : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(TransformModeTest, ChildTakesWhatItsModeInherits) {
     const ModeCase& c = GetParam();
     const float parentRotation = c.parentScaleX < 0 ? 0 : 90;
-    const std::unique_ptr<SkeletonData> data = read(
-        R"({"bones": [{"name": "root", "x": 100, "y": 50, "scaleY": 2, "rotation": )" + number(parentRotation) +
-        R"(, "scaleX": )" + number(c.parentScaleX) + R"(}, {"name": "child", "parent": "root", "x": 10, "transform": ")" +
-        c.mode + R"("}]})");
+    const std::unique_ptr<SkeletonData> data =
+        read(R"({"bones": [{"name": "root", "x": 100, "y": 50, "scaleY": 2, "rotation": )" +
+             number(parentRotation) + R"(, "scaleX": )" + number(c.parentScaleX) +
+             R"(}, {"name": "child", "parent": "root", "x": 10, "transform": ")" + c.mode + R"("}]})");
     ASSERT_TRUE(data);
     const Skeleton skeleton(*data);
     const Bone& root = skeleton.bones()[0];
@@ -99,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"NoScale", "noScale", 2, 90, 1, 1, false},
                       ModeCase{"NoScaleOrReflection", "noScaleOrReflection", 2, 90, 1, 1, false},
                       ModeCase{"ReflectedNormal", "normal", -2, 180, 2, 2, true},
-                      ModeCase{"ReflectedNoRotationOrReflection", "noRotationOrReflection", -2, 0, 2, 2, false},
+                      ModeCase{"ReflectedNoRotationOrReflection", "noRotationOrReflection", -2, 0, 2, 2,
+                               false},
                       ModeCase{"ReflectedNoScale", "noScale", -2, 180, 1, 1, true},
                       ModeCase{"ReflectedNoScaleOrReflection", "noScaleOrReflection", -2, 180, 1, 1, false}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
@@ -142,7 +151,8 @@ TEST(SkeletonTest, RegionAttachmentKeepsStrippedWhitespaceOut) {
     region.u2 = 0.75f;
     region.v2 = 0.5f;
     const RegionAttachment attachment("blood", &region, Color{}, RegionPlacement{5, 0, 0, 1, 1, 50, 60});
-    const std::unique_ptr<SkeletonData> data = read(R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}]})");
+    const std::unique_ptr<SkeletonData> data =
+        read(R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}]})");
     ASSERT_TRUE(data);
     const Skeleton skeleton(*data);
     std::vector<engine::Vec2> corners;

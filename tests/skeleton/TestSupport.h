@@ -19,9 +19,11 @@ class LogLines {
 public:
     explicit LogLines(engine::Engine& engine) : m_events(engine.events()) {
         m_id = m_events.addListener([this](const engine::Event& event) {
-            if (event.kind != "log") return;
+            if (event.kind != "log")
+                return;
             if (const auto* text = event.field("text")) {
-                if (const auto* line = std::get_if<std::string>(text)) m_lines.push_back(*line);
+                if (const auto* line = std::get_if<std::string>(text))
+                    m_lines.push_back(*line);
             }
         });
     }

@@ -29,7 +29,8 @@ struct AtlasRegion {
 
     // Page texture coordinates (v down) of a point given as a fraction of the packed image (y down).
     [[nodiscard]] engine::Vec2 pageUV(engine::Vec2 packed) const {
-        if (degrees == 90) return {u + packed.y * (u2 - u), v + (1 - packed.x) * (v2 - v)};
+        if (degrees == 90)
+            return {u + packed.y * (u2 - u), v + (1 - packed.x) * (v2 - v)};
         return {u + packed.x * (u2 - u), v + packed.y * (v2 - v)};
     }
 };

@@ -10,7 +10,9 @@ struct Color {
     float a = 1;
 
     constexpr bool operator==(const Color&) const = default;
-    [[nodiscard]] constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    [[nodiscard]] constexpr Color operator*(const Color& o) const {
+        return {r * o.r, g * o.g, b * o.b, a * o.a};
+    }
 };
 
 }  // namespace skeleton

@@ -20,6 +20,7 @@ class Keyframes {
 public:
     explicit Keyframes(size_t channels) : m_channels(channels) {}
 
+    void reserve(size_t frames);
     void addFrame(float time, std::span<const float> values);
     void setStepped(size_t frame);
     void setBezier(size_t frame, size_t channel, const BezierHandles& handles);
@@ -27,8 +28,12 @@ public:
     [[nodiscard]] size_t channelCount() const { return m_channels; }
     [[nodiscard]] size_t frameCount() const { return m_times.size(); }
     [[nodiscard]] float time(size_t frame) const { return m_times[frame]; }
-    [[nodiscard]] float value(size_t frame, size_t channel) const { return m_values[frame * m_channels + channel]; }
-    void setValue(size_t frame, size_t channel, float value) { m_values[frame * m_channels + channel] = value; }
+    [[nodiscard]] float value(size_t frame, size_t channel) const {
+        return m_values[frame * m_channels + channel];
+    }
+    void setValue(size_t frame, size_t channel, float value) {
+        m_values[frame * m_channels + channel] = value;
+    }
     // The last frame's time.
     [[nodiscard]] float duration() const { return m_times.empty() ? 0 : m_times.back(); }
     // Writes one value a channel; false (and nothing written) before the first frame.

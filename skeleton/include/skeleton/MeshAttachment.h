@@ -9,7 +9,7 @@ namespace skeleton {
 
 // A vertex of a weighted mesh takes its share from one bone.
 struct BoneInfluence {
-    size_t bone = 0;  // index in Skeleton::bones()
+    size_t bone = 0;        // index in Skeleton::bones()
     engine::Vec2 position;  // in that bone's space
     float weight = 0;
 };

@@ -20,7 +20,8 @@ struct RegionPlacement {
 // A rectangle of an atlas region on the slot's bone; whitespace stripped by the packer is kept out of it.
 class RegionAttachment : public Attachment {
 public:
-    RegionAttachment(std::string name, const AtlasRegion* region, Color color, const RegionPlacement& placement);
+    RegionAttachment(std::string name, const AtlasRegion* region, Color color,
+                     const RegionPlacement& placement);
 
     void computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
                               std::vector<engine::Vec2>& out) const override;
