@@ -1,0 +1,223 @@
+#include "engine/services/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "engine/services/ServiceTest.h"
+
+namespace engine {
+namespace {
+
+class SettingsStoreTest : public testing::ServiceTest {
+protected:
+    [[nodiscard]] SettingsStore open() { return SettingsStore(pathOf("settings.xml"), m_hub, m_log); }
+};
+
+TEST_F(SettingsStoreTest, AbsentKeysAndOtherTypesGiveTheFallback) {
+    SettingsStore store = open();
+    EXPECT_TRUE(store.getBool("sound", true));
+    EXPECT_EQ(store.getInteger("level", 7), 7);
+    EXPECT_EQ(store.getString("name", "guest"), "guest");
+
+    store.setInteger("level", 3);
+    EXPECT_FALSE(store.getBool("level"));
+    EXPECT_EQ(store.getString("level", "x"), "x");
+    EXPECT_EQ(store.getInteger("level", 7), 3);
+}
+
+TEST_F(SettingsStoreTest, WritesAreVisibleAtOnceAndEmitTypedEventsInOrder) {
+    SettingsStore store = open();
+    store.setBool("sound", false);
+    store.setInteger("level", 12);
+    store.setString("name", "Mia");
+    store.setString("level", "replaced by a string");
+
+    EXPECT_FALSE(store.getBool("sound", true));
+    EXPECT_EQ(store.getString("name"), "Mia");
+    EXPECT_EQ(store.getInteger("level", -1), -1);
+    EXPECT_EQ(store.getString("level"), "replaced by a string");
+
+    const std::vector<Event> writes = eventsOfKind("store");
+    ASSERT_EQ(writes.size(), 4u);
+    const std::vector<std::pair<std::string, EventValue>> expected = {
+        {"sound", false}, {"level", 12LL}, {"name", std::string("Mia")}, {"level", std::string("replaced by a string")}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(textField(writes[i], "key"), expected[i].first);
+        EXPECT_EQ(*writes[i].field("value"), expected[i].second) << "write " << i;
+    }
+}
+
+TEST_F(SettingsStoreTest, EveryValueSurvivesAFlushAndAReopen) {
+    const std::vector<std::string> strings = {"",      " ",         "two  spaces ", "<&>\"'",   "line\nbreak\r\n",
+                                              "\ttab", "Mädchen ✨", "]]>",          "&amp;lit"};
+    const std::vector<int> integers = {0, -1, 1, INT_MIN, INT_MAX};
+    {
+        SettingsStore store = open();
+        for (size_t i = 0; i < strings.size(); ++i)
+            store.setString("string " + std::to_string(i), strings[i]);
+        for (size_t i = 0; i < integers.size(); ++i)
+            store.setInteger("integer <" + std::to_string(i) + ">", integers[i]);
+        store.setBool("on", true);
+        store.setBool("off", false);
+        EXPECT_TRUE(store.flush());
+    }
+    const SettingsStore reopened = open();
+    for (size_t i = 0; i < strings.size(); ++i)
+        EXPECT_EQ(reopened.getString("string " + std::to_string(i), "<none>"), strings[i]) << "string " << i;
+    for (size_t i = 0; i < integers.size(); ++i)
+        EXPECT_EQ(reopened.getInteger("integer <" + std::to_string(i) + ">", 42), integers[i]);
+    EXPECT_TRUE(reopened.getBool("on", false));
+    EXPECT_FALSE(reopened.getBool("off", true));
+    EXPECT_TRUE(eventsOfKind("log").empty());
+}
+
+TEST_F(SettingsStoreTest, AMissingFileIsAnEmptyStoreAndNothingIsWrittenBeforeAFlush) {
+    SettingsStore store = open();
+    store.setBool("sound", true);
+    EXPECT_FALSE(store.contains("level"));
+    EXPECT_TRUE(folderContents().empty());
+    EXPECT_TRUE(eventsOfKind("log").empty());
+}
+
+TEST_F(SettingsStoreTest, ACorruptFileIsSetAsideAndTheStoreStartsEmpty) {
+    const std::vector<std::string> corrupt = {
+        "",
+        "not xml at all",
+        "<settings><integer key=\"level\">3</integer>",  // cut short
+        "<preferences><integer key=\"level\">3</integer></preferences>",
+        "<settings><integer key=\"level\">three</integer></settings>",
+        "<settings><integer key=\"level\">99999999999</integer></settings>",
+        "<settings><bool key=\"sound\">yes</bool></settings>",
+        "<settings><real key=\"ratio\">0.5</real></settings>",
+        "<settings><string>no key</string></settings>",
+    };
+    for (const std::string& text : corrupt) {
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        writeFile("settings.xml", text);
+        const size_t logLines = eventsOfKind("log").size();
+
+        const SettingsStore store = open();
+        EXPECT_FALSE(store.contains("level")) << text;
+        EXPECT_EQ(folderContents(), std::vector<std::string>{"settings.xml.corrupt"}) << text;
+        EXPECT_EQ(readFile("settings.xml.corrupt"), text);
+        EXPECT_EQ(eventsOfKind("log").size(), logLines + 1) << text;
+    }
+}
+
+TEST_F(SettingsStoreTest, AnEarlierCorruptFileIsKeptToo) {
+    writeFile("settings.xml.corrupt", "older");
+    writeFile("settings.xml", "newer");
+    {
+        SettingsStore store = open();
+        store.setInteger("level", 2);
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(folderContents(), (std::vector<std::string>{"settings.xml", "settings.xml.corrupt", "settings.xml.corrupt.1"}));
+    EXPECT_EQ(readFile("settings.xml.corrupt"), "older");
+    EXPECT_EQ(readFile("settings.xml.corrupt.1"), "newer");
+    EXPECT_EQ(open().getInteger("level"), 2);
+}
+
+TEST_F(SettingsStoreTest, AFailedFlushIsLoggedAndLeavesNoTemporary) {
+    writeFile("blocker", "a file where the store's folder should be");
+    SettingsStore store(pathOf("blocker/settings.xml"), m_hub, m_log);
+    store.setBool("sound", true);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(eventsOfKind("log").size(), 1u);
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"blocker"});
+}
+
+// The child fills generation g (every key says g), announces g on the pipe, flushes, and goes on to g + 1
+// until it is killed. A kill may land anywhere in a flush, so the file must hold the last generation
+// announced or the one before it, whole.
+class KilledFlushTest : public SettingsStoreTest {
+protected:
+    static constexpr int kRounds = 24;
+
+    static void fill(SettingsStore& store, int generation) {
+        store.setInteger("generation", generation);
+        store.setBool("odd", generation % 2 == 1);
+        store.setString("text", textOf(generation));
+    }
+
+    // Large enough that a write takes a while, so kills land inside it as well as between flushes.
+    static std::string textOf(int generation) {
+        std::string text;
+        for (int i = 0; i < 4000; ++i)
+            text += "generation " + std::to_string(generation) + ";";
+        return text;
+    }
+
+    [[noreturn]] void flushUntilKilled(int announce) {
+        EventHub hub;
+        Log log(hub);
+        SettingsStore store(pathOf("settings.xml"), hub, log);
+        for (int generation = store.getInteger("generation") + 1;; ++generation) {
+            fill(store, generation);
+            if (write(announce, &generation, sizeof generation) != sizeof generation)
+                _exit(1);
+            store.flush();
+        }
+    }
+
+    static void busyWork(int steps) {
+        volatile int done = 0;
+        while (done < steps)
+            done = done + 1;
+    }
+
+    // Kills the child after it announced `waits` generations and a further `spin` of busy work; returns
+    // the last generation it announced.
+    int runChild(int waits, int spin) {
+        int channel[2];
+        EXPECT_EQ(pipe(channel), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            flushUntilKilled(channel[1]);
+        }
+        close(channel[1]);
+        int announced = -1;
+        for (int i = 0; i < waits; ++i)
+            EXPECT_EQ(read(channel[0], &announced, sizeof announced), static_cast<ssize_t>(sizeof announced));
+        busyWork(spin);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        for (int later = 0; read(channel[0], &later, sizeof later) == sizeof later;)
+            announced = later;
+        close(channel[0]);
+        return announced;
+    }
+};
+
+TEST_F(KilledFlushTest, AlwaysLeavesTheOldOrTheNewStore) {
+    {
+        SettingsStore store = open();
+        fill(store, 0);
+        ASSERT_TRUE(store.flush());
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        const int announced = runChild(1 + round % 3, (round % 8) * 40000);
+
+        const SettingsStore store = open();
+        const int generation = store.getInteger("generation", -1);
+        EXPECT_TRUE(generation == announced || generation == announced - 1)
+            << "round " << round << ": found " << generation << ", last announced " << announced;
+        EXPECT_EQ(store.getBool("odd"), generation % 2 == 1);
+        EXPECT_EQ(store.getString("text"), textOf(generation));
+        EXPECT_EQ(folderContents(), std::vector<std::string>{"settings.xml"}) << "round " << round;
+    }
+    EXPECT_TRUE(eventsOfKind("log").empty());
+}
+
+}  // namespace
+}  // namespace engine
