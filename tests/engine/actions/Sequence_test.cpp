@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -11,6 +13,7 @@
 #include "engine/actions/Hide.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Place.h"
+#include "engine/actions/Repeat.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Show.h"
@@ -39,6 +42,16 @@ TEST_F(SequenceTest, InstantAndZeroLengthPartsAtOneMomentHappenInTheSameStep) {
     EXPECT_TRUE(m_node->isVisible());
     EXPECT_EQ(m_journal, (Journal{"0 a start", "7 a end", "7 a stop", "call", "7 zero start", "7 zero end",
                                   "7 zero stop", "7 b start", "13 b end", "13 b stop"}));
+}
+
+TEST_F(SequenceTest, NestedCompositesKeepTheFrameTiming) {
+    std::vector<uint64_t> calls;
+    const auto note = [&] { return CallFunc::create([&] { calls.push_back(director().frameCount()); }); };
+    // Passes of 0.05 s (3 frames) after the first step in frame 1; the last call-back comes with the last pass.
+    m_node->runAction(Sequence::create({Repeat::create(Sequence::create({DelayTime::create(0.05f), note()}), 3), note()}));
+
+    expectLastFrame(10);
+    EXPECT_EQ(calls, (std::vector<uint64_t>{4, 7, 10, 10}));
 }
 
 TEST_F(SequenceTest, EachPartReadsItsStartValuesWhenItsTurnComes) {
