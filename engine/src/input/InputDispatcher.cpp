@@ -36,21 +36,24 @@ std::vector<RefPtr<Node>> topFirst(Node* scene) {
 
 // The listeners to ask, in priority order, as they stand now; callbacks may change the registrations.
 template <typename L, typename B>
-std::vector<RefPtr<L>> inPriorityOrder(const std::vector<B>& bindings, const std::vector<RefPtr<Node>>& order,
-                                       const std::function<bool(Node*)>& hears) {
-    std::vector<RefPtr<L>> result;
+std::vector<B> inPriorityOrder(const std::vector<B>& bindings, const std::vector<RefPtr<Node>>& order,
+                               const std::function<bool(Node*)>& hears) {
+    std::vector<B> result;
     for (const RefPtr<Node>& node : order) {
         if (!hears(node.get())) continue;
         for (const B& binding : bindings)
-            if (binding.owner == node.get()) result.push_back(binding.listener);
+            if (binding.owner == node.get()) result.push_back(binding);
     }
     return result;
 }
 
-template <typename B, typename L>
-bool isRegistered(const std::vector<B>& bindings, const L* listener) {
-    return std::any_of(bindings.begin(), bindings.end(),
-                       [&](const B& binding) { return binding.listener.get() == listener; });
+// Still registered, and its node still running: a handler before it may have changed either.
+template <typename B>
+bool mayHear(const std::vector<B>& bindings, const B& candidate) {
+    const bool registered = std::any_of(bindings.begin(), bindings.end(), [&](const B& binding) {
+        return binding.listener.get() == candidate.listener.get();
+    });
+    return registered && candidate.owner->isRunning();
 }
 
 const char* phaseName(TouchPhase phase) {
@@ -134,18 +137,22 @@ bool InputDispatcher::canHearTouches(Node* owner) const {
 bool InputDispatcher::offerToOneByOne(TouchPhase phase, Touch& touch, const std::vector<RefPtr<Node>>& order) {
     if (phase == TouchPhase::Began) {
         const auto hears = [this](Node* node) { return canHearTouches(node); };
-        for (const RefPtr<TouchListener>& listener : inPriorityOrder<TouchListener>(m_touchListeners, order, hears)) {
-            if (!isRegistered(m_touchListeners, listener.get()) || !listener->isEnabled()) continue;
+        for (const Binding<TouchListener>& binding : inPriorityOrder<TouchListener>(m_touchListeners, order, hears)) {
+            TouchListener* listener = binding.listener.get();
+            if (!mayHear(m_touchListeners, binding) || !listener->isEnabled()) continue;
             if (listener->onTouchBegan && listener->onTouchBegan(&touch)) {
-                m_claims[touch.id] = listener.get();
+                m_claims[touch.id] = listener;
                 if (listener->swallowsTouches()) return true;
             }
         }
         return false;
     }
     const auto claim = m_claims.find(touch.id);
-    if (claim == m_claims.end() || !isRegistered(m_touchListeners, claim->second)) return false;
-    RefPtr<TouchListener> claimer = claim->second;
+    if (claim == m_claims.end()) return false;
+    const auto binding = std::find_if(m_touchListeners.begin(), m_touchListeners.end(),
+                                      [&](const auto& b) { return b.listener.get() == claim->second; });
+    if (binding == m_touchListeners.end()) return false;
+    RefPtr<TouchListener> claimer = binding->listener;
     const auto& handler = phase == TouchPhase::Moved   ? claimer->onTouchMoved
                           : phase == TouchPhase::Ended ? claimer->onTouchEnded
                                                        : claimer->onTouchCancelled;
@@ -156,9 +163,10 @@ bool InputDispatcher::offerToOneByOne(TouchPhase phase, Touch& touch, const std:
 void InputDispatcher::offerToAllAtOnce(TouchPhase phase, Touch& touch, const std::vector<RefPtr<Node>>& order) {
     const auto hears = [this](Node* node) { return canHearTouches(node); };
     const std::vector<Touch*> touches{&touch};
-    for (const RefPtr<MultiTouchListener>& listener :
+    for (const Binding<MultiTouchListener>& binding :
          inPriorityOrder<MultiTouchListener>(m_multiTouchListeners, order, hears)) {
-        if (!isRegistered(m_multiTouchListeners, listener.get()) || !listener->isEnabled()) continue;
+        MultiTouchListener* listener = binding.listener.get();
+        if (!mayHear(m_multiTouchListeners, binding) || !listener->isEnabled()) continue;
         const auto& handler = phase == TouchPhase::Began   ? listener->onTouchesBegan
                               : phase == TouchPhase::Moved ? listener->onTouchesMoved
                               : phase == TouchPhase::Ended ? listener->onTouchesEnded
@@ -171,14 +179,15 @@ void InputDispatcher::deliverKey(Key key, Node* scene) {
     const std::vector<RefPtr<Node>> order = topFirst(scene);
     std::set<Layer*> layersCalled;
     const auto callLayerOnce = [&](Layer* layer) {
-        if (layersCalled.insert(layer).second) layer->onKeyReleased(key);
+        if (layer->isRunning() && layersCalled.insert(layer).second) layer->onKeyReleased(key);
     };
     for (const RefPtr<Node>& node : order) {
         auto* layer = dynamic_cast<Layer*>(node.get());
         if (layer && layer->isKeyboardEnabled()) callLayerOnce(layer);
-        for (const RefPtr<KeyListener>& listener :
+        for (const Binding<KeyListener>& binding :
              inPriorityOrder<KeyListener>(m_keyListeners, {node}, [](Node*) { return true; })) {
-            if (!isRegistered(m_keyListeners, listener.get())) continue;
+            KeyListener* listener = binding.listener.get();
+            if (!mayHear(m_keyListeners, binding)) continue;
             if (listener->forwardsToOwnerLayer() && layer)
                 callLayerOnce(layer);
             else if (listener->onKeyReleased)

@@ -29,9 +29,9 @@ public:
         m_scene = Scene::create();
         m_bottom = CountingLayer::create();
         m_top = CountingLayer::create();
-        m_scene->addChild(m_bottom);
-        m_scene->addChild(m_top);
-        director().runWithScene(m_scene);
+        m_scene->addChild(m_bottom.get());
+        m_scene->addChild(m_top.get());
+        director().runWithScene(m_scene.get());
     }
 
     InputDispatcher& input() { return m_engine.input(); }
@@ -62,16 +62,17 @@ public:
         stepFrames(1);
     }
 
-    Scene* m_scene;
-    CountingLayer* m_bottom;
-    CountingLayer* m_top;
+    // Held here too, so a layer taken out of the scene can still be looked at.
+    RefPtr<Scene> m_scene;
+    RefPtr<CountingLayer> m_bottom;
+    RefPtr<CountingLayer> m_top;
     TouchListener* m_topListener = nullptr;
     std::vector<std::string> m_heard;
 };
 
 TEST_F(InputDispatcherTest, AsksTheNodeDrawnOnTopFirstAndSendsMovesOnlyToClaimers) {
-    listen(m_bottom, "bottom", true, false);
-    listen(m_top, "top", false, false);
+    listen(m_bottom.get(), "bottom", true, false);
+    listen(m_top.get(), "top", false, false);
     touch(TouchPhase::Began);
     touch(TouchPhase::Moved);
     touch(TouchPhase::Ended);
@@ -79,25 +80,25 @@ TEST_F(InputDispatcherTest, AsksTheNodeDrawnOnTopFirstAndSendsMovesOnlyToClaimer
 }
 
 TEST_F(InputDispatcherTest, ZOrderDecidesWhoIsOnTop) {
-    m_scene->reorderChild(m_bottom, 5);
-    listen(m_bottom, "bottom", false, false);
-    listen(m_top, "top", false, false);
+    m_scene->reorderChild(m_bottom.get(), 5);
+    listen(m_bottom.get(), "bottom", false, false);
+    listen(m_top.get(), "top", false, false);
     touch(TouchPhase::Began);
     EXPECT_EQ(m_heard, (std::vector<std::string>{"bottom:began", "top:began"}));
 }
 
 TEST_F(InputDispatcherTest, SwallowingClaimerHidesTheTouchFromEveryoneBelow) {
-    listen(m_bottom, "bottom", true, false);
-    listenToAll(m_bottom, "all");
-    listen(m_top, "top", true, true);
+    listen(m_bottom.get(), "bottom", true, false);
+    listenToAll(m_bottom.get(), "all");
+    listen(m_top.get(), "top", true, true);
     touch(TouchPhase::Began);
     touch(TouchPhase::Ended);
     EXPECT_EQ(m_heard, (std::vector<std::string>{"top:began", "top:ended"}));
 }
 
 TEST_F(InputDispatcherTest, AllAtOnceListenersHearTouchesNobodySwallowed) {
-    listen(m_top, "top", true, false);
-    listenToAll(m_bottom, "all");
+    listen(m_top.get(), "top", true, false);
+    listenToAll(m_bottom.get(), "all");
     touch(TouchPhase::Began);
     touch(TouchPhase::Ended);
     EXPECT_EQ(m_heard, (std::vector<std::string>{"top:began", "all:began", "top:ended", "all:ended"}));
@@ -118,22 +119,22 @@ TEST_F(InputDispatcherTest, NothingIsHeardThroughASwitchThatIsOff) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_heard.clear();
-        input().removeListenersFor(m_top);
-        input().removeListenersFor(m_bottom);
-        m_topListener = listen(m_top, "top", false, false);
-        listen(m_bottom, "bottom", false, false);
+        input().removeListenersFor(m_top.get());
+        input().removeListenersFor(m_bottom.get());
+        m_topListener = listen(m_top.get(), "top", false, false);
+        listen(m_bottom.get(), "bottom", false, false);
         c.switchOff(*this);
         touch(TouchPhase::Began);
         touch(TouchPhase::Ended);
         EXPECT_EQ(m_heard, c.heard);
         m_top->setTouchEnabled(true);
         input().setDispatchEnabled(true);
-        if (!m_top->parent()) m_scene->addChild(m_top);
+        if (!m_top->parent()) m_scene->addChild(m_top.get());
     }
 }
 
 TEST_F(InputDispatcherTest, EventsQueuedBeforeTheDispatchIsSwitchedOffAreDropped) {
-    listen(m_top, "top", true, false);
+    listen(m_top.get(), "top", true, false);
     input().queueTouch(TouchPhase::Began, {1, 1});
     input().setDispatchEnabled(false);
     input().setDispatchEnabled(true);
@@ -144,7 +145,7 @@ TEST_F(InputDispatcherTest, EventsQueuedBeforeTheDispatchIsSwitchedOffAreDropped
 TEST_F(InputDispatcherTest, TouchLocationsAreInDesignSpaceWhateverTheWindow) {
     director().setFrameSize({2048, 1536});
     Vec2 location;
-    TouchListener* listener = listen(m_top, "top", true, false);
+    TouchListener* listener = listen(m_top.get(), "top", true, false);
     listener->onTouchBegan = [&](Touch* t) {
         location = t->location;
         return true;
@@ -155,8 +156,8 @@ TEST_F(InputDispatcherTest, TouchLocationsAreInDesignSpaceWhateverTheWindow) {
 }
 
 TEST_F(InputDispatcherTest, AHandlerMayRemoveNodesThatAreStillToBeAsked) {
-    listen(m_bottom, "bottom", true, false);
-    TouchListener* listener = listen(m_top, "top", false, false);
+    listen(m_bottom.get(), "bottom", true, false);
+    TouchListener* listener = listen(m_top.get(), "top", false, false);
     listener->onTouchBegan = [this](Touch*) {
         m_bottom->removeFromParent(true);
         return false;
@@ -168,8 +169,8 @@ TEST_F(InputDispatcherTest, AHandlerMayRemoveNodesThatAreStillToBeAsked) {
 
 TEST_F(InputDispatcherTest, AKeyReachesALayerHandlerOnceHoweverItIsBound) {
     m_top->setKeyboardEnabled(true);
-    input().addKeyListener(KeyListener::createForOwnerLayer(), m_top);
-    input().addKeyListener(KeyListener::createForOwnerLayer(), m_bottom);
+    input().addKeyListener(KeyListener::createForOwnerLayer(), m_top.get());
+    input().addKeyListener(KeyListener::createForOwnerLayer(), m_bottom.get());
     input().queueKeyRelease(Key::Back);
     stepFrames(1);
     EXPECT_EQ(m_top->keyReleases, 1);
