@@ -43,7 +43,7 @@ AnimationState::Track& AnimationState::track(size_t index) {
 }
 
 void AnimationState::replaceCurrent(Track& track, TrackEntry entry) {
-    if (track.current)
+    if (track.current && std::find(m_ended.begin(), m_ended.end(), track.current->animation) == m_ended.end())
         m_ended.push_back(track.current->animation);
     track.current = entry;
 }

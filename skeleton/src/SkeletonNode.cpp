@@ -106,6 +106,9 @@ void SkeletonNode::draw(engine::DrawList& list, const engine::AffineTransform& w
     if (!m_skeleton)
         return;
     const Color tint{m_color.r / 255.0f, m_color.g / 255.0f, m_color.b / 255.0f, m_opacity / 255.0f};
+    m_pageImages.clear();
+    for (size_t page = 0; m_atlas && page < m_atlas->pages().size(); ++page)
+        m_pageImages.push_back(m_atlas->pageImage(page));
     for (size_t index : m_skeleton->drawOrder()) {
         const Slot& slot = m_skeleton->slots()[index];
         const Attachment* attachment = slot.attachment();
@@ -117,7 +120,7 @@ void SkeletonNode::draw(engine::DrawList& list, const engine::AffineTransform& w
         attachment->computeWorldVertices(*m_skeleton, slot, m_scratch);
         engine::TriangleMesh mesh;
         const AtlasRegion* region = attachment->region();
-        mesh.image = region && m_atlas ? m_atlas->pageImage(region->page) : nullptr;
+        mesh.image = region && region->page < m_pageImages.size() ? m_pageImages[region->page] : nullptr;
         mesh.blend = slot.data().blend;
         mesh.indices = attachment->triangles();
         const engine::Color4 vertexColor{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};

@@ -9,6 +9,10 @@
 #include "skeleton/AnimationState.h"
 #include "skeleton/Skeleton.h"
 
+namespace engine {
+class Image;
+}
+
 namespace skeleton {
 
 class Atlas;
@@ -62,7 +66,9 @@ private:
     const Atlas* m_atlas = nullptr;  // not owned unless it is m_ownedAtlas
     std::optional<Skeleton> m_skeleton;
     AnimationState m_state{nullptr};
-    std::vector<engine::Vec2> m_scratch;  // vertex positions, reused between frames
+    // Reused between frames: vertex positions, and the page images as the cache gives them this frame.
+    std::vector<engine::Vec2> m_scratch;
+    std::vector<const engine::Image*> m_pageImages;
 };
 
 }  // namespace skeleton
