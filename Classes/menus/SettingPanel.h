@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Menu;
+class MenuItemImage;
+}  // namespace engine
+
+// The panel every level carries: a gear that unfolds level selection, music, sound effects and share, plus
+// previous- and next-level buttons. Its parent must be the level's layer, which owns the panel; previous,
+// next and capture act on that parent.
+class SettingPanel : public engine::Layer {
+public:
+    static SettingPanel* create();
+    bool init() override;
+
+    // Builds the buttons; levels call it with (true, true, 1) right after adding the panel at z-order 1000.
+    void setSettingPanel(bool previous, bool next, int layout);
+    // The whole menu.
+    void HideSettingPanel();
+    void ShowSettingPanel();
+    // Items 1 to 4; the gear and the previous and next buttons are never affected.
+    void EnabledPanel();
+    void DisabledPanel();
+    // The level is complete: the next button pulses until the gear is tapped.
+    void OpenSettingPanel();
+    // The callback of all seven buttons.
+    void ActionOnSettingPanel(engine::MenuItemImage* item);
+    void next_method();
+    void prev_method();
+    void share_Manage();
+
+    // Item 0 gear, 1 level selection, 2 music, 3 sound effects, 4 share; children of the menu.
+    [[nodiscard]] engine::MenuItemImage* panelItem(int index) const { return m_panelItems.at(index); }
+    [[nodiscard]] engine::MenuItemImage* previousButton() const { return m_previousButton; }
+    [[nodiscard]] engine::MenuItemImage* nextButton() const { return m_nextButton; }
+    [[nodiscard]] engine::Menu* menu() const { return m_menu; }
+    [[nodiscard]] bool isOpen() const { return m_open != 0; }
+    [[nodiscard]] bool isShareBusy() const { return m_shareBusy; }
+
+private:
+    void toggleRow();
+    void foldRow();
+    void unfoldRow();
+    void openLevelSelection();
+    void switchMusic();
+    void switchEffects();
+    void capture();
+    void renderParentWithoutPanel();
+    void leaveForNeighbour(bool previous);
+    void openNeighbour(bool previous);
+
+    int m_layout = 0;
+    int m_inset = 0;
+    bool m_shareBusy = false;
+    bool m_nextPresent = false;
+    int m_open = 0;
+    std::array<engine::MenuItemImage*, 5> m_panelItems{};  // children of m_menu
+    engine::MenuItemImage* m_previousButton = nullptr;     // a child of m_menu
+    engine::MenuItemImage* m_nextButton = nullptr;         // a child of m_menu
+    engine::Menu* m_menu = nullptr;                        // a child of the panel
+};
