@@ -92,16 +92,19 @@ RefPtr<Image> makeSoftDisc() {
 }  // namespace
 
 RefPtr<Image> ParticleTexture::resolve(const ParticleConfig& config) {
-    if (!config.textureFileName.empty())
-        if (Image* cached = Engine::current().images().image(config.textureFileName))
-            return cached;
-    if (!config.textureImageData.empty()) {
-        if (RefPtr<Image> embedded = decodeEmbedded(config.textureImageData, config.textureFileName))
-            return embedded;
-        Engine::current().log().debug("particle texture %s: the embedded image does not decode",
-                                      config.textureFileName.c_str());
+    ImageCache& images = Engine::current().images();
+    const std::string& name = config.textureFileName;
+    if (!name.empty())
+        if (Image* cached = images.image(name)) return cached;
+    if (config.textureImageData.empty()) return softDisc();
+    RefPtr<Image> embedded = decodeEmbedded(config.textureImageData, name);
+    if (!embedded) {
+        Engine::current().log().debug("particle texture %s: the embedded image does not decode", name.c_str());
+        return softDisc();
     }
-    return softDisc();
+    // Under its file name, later systems of the same file find it without decoding it again.
+    if (!name.empty()) images.addImage(name, embedded.get());
+    return embedded;
 }
 
 RefPtr<Image> ParticleTexture::decodeEmbedded(const std::string& base64, const std::string& name) {

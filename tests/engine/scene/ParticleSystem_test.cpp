@@ -18,6 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TempAssets.h"
+#include "engine/services/ImageCache.h"
 #include "engine/services/PropertyList.h"
 
 namespace engine {
@@ -395,6 +396,28 @@ TEST_F(ParticleSystemTest, DecodesAnEmbeddedCompressedTexture) {
     }
 }
 
+TEST_F(ParticleSystemTest, TheImageOfTheTextureFileComesFirst) {
+    writeImage("spark.png", 4, 4);
+    ParticleConfig config = plainConfig(1, 1);
+    config.textureFileName = "spark.png";
+    config.textureImageData = base64(compressed(pngOf(3, 2, {}), 15 + 16));
+    const Image* texture = ParticleSystem::createWithConfig(config)->texture();
+    EXPECT_EQ(texture, m_engine->images().image("spark.png"));
+    EXPECT_EQ(texture->width(), 4);
+    EXPECT_TRUE(m_missing.empty());
+}
+
+TEST_F(ParticleSystemTest, AnEmbeddedTextureIsDecodedOnceForItsFileName) {
+    ParticleConfig config = plainConfig(1, 1);
+    config.textureFileName = "only-embedded.png";
+    config.textureImageData = base64(compressed(pngOf(3, 2, {}), 15 + 16));
+    const Image* first = ParticleSystem::createWithConfig(config)->texture();
+    const Image* second = ParticleSystem::createWithConfig(config)->texture();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(m_engine->images().image("only-embedded.png"), first);
+    EXPECT_EQ(m_missing.size(), 1u);
+}
+
 TEST_F(ParticleSystemTest, AnEmbeddedTextureThatDoesNotDecodeFallsBackToSoftDiscs) {
     ParticleConfig config = plainConfig(1, 1);
     config.textureImageData = base64(compressed({1, 2, 3, 4, 5}, 15 + 16));
@@ -405,14 +428,19 @@ TEST_F(ParticleSystemTest, AnEmbeddedTextureThatDoesNotDecodeFallsBackToSoftDisc
     EXPECT_GE(m_logLines, 1);
 }
 
-TEST_F(ParticleSystemTest, RunsByItselfInTheRunningScene) {
+TEST_F(ParticleSystemTest, RunsByItselfInTheRunningSceneAndLeavesItWhenDone) {
+    ParticleConfig config = plainConfig(60, 0.5f);
+    config.duration = 0.25f;
     Scene* scene = Scene::create();
-    ParticleSystem* system = ParticleSystem::createWithConfig(plainConfig(60, 1));
+    ParticleSystem* system = ParticleSystem::createWithConfig(config);
+    system->setAutoRemoveOnFinish(true);
     scene->addChild(system);
     m_engine->director().runWithScene(scene);
-    for (int frame = 0; frame < 10; ++frame) m_engine->director().step(kFrame);
-    EXPECT_GE(system->particleCount(), 9u);
-    EXPECT_LE(system->particleCount(), 10u);
+    m_engine->director().step(kFrame);
+    EXPECT_EQ(system->particleCount(), 2u);
+    // Once the pool has drained the scene holds the only reference: the sanitizers watch the removal.
+    for (int frame = 0; frame < 60; ++frame) m_engine->director().step(kFrame);
+    EXPECT_TRUE(scene->children().empty());
 }
 
 TEST_F(ParticleSystemTest, SpreadsItsParticlesWithItsOwnRandomness) {
