@@ -20,15 +20,6 @@ protected:
     }
     void writeSquare(const std::string& name) const { writePng(name, 1, 1, {1, 2, 3, 4}); }
 
-    [[nodiscard]] std::vector<std::string> missingFiles() const {
-        std::vector<std::string> files;
-        for (const Event& event : eventsOfKind("missing")) {
-            EXPECT_EQ(textField(event, "kind"), "image");
-            files.push_back(textField(event, "file"));
-        }
-        return files;
-    }
-
     FileLookup m_files;
     ImageCache m_cache;
 };
@@ -65,7 +56,7 @@ TEST_F(ImageCacheTest, MissingAndUnreadableFilesAreNullAndReportedOncePerFile) {
         EXPECT_EQ(m_cache.image("absent.png"), nullptr);
         EXPECT_EQ(m_cache.image("broken.png"), nullptr);
     }
-    EXPECT_EQ(missingFiles(), (std::vector<std::string>{"absent.png", "broken.png"}));
+    EXPECT_EQ(missingFiles("image"), (std::vector<std::string>{"absent.png", "broken.png"}));
     EXPECT_EQ(eventsOfKind("log").size(), 2u);
     EXPECT_EQ(m_cache.size(), 0u);
 }
@@ -74,7 +65,7 @@ TEST_F(ImageCacheTest, AFileThatAppearsLaterIsFound) {
     EXPECT_EQ(m_cache.image("late.png"), nullptr);
     writeSquare("late.png");
     EXPECT_NE(m_cache.image("late.png"), nullptr);
-    EXPECT_EQ(missingFiles(), std::vector<std::string>{"late.png"});
+    EXPECT_EQ(missingFiles("image"), std::vector<std::string>{"late.png"});
 }
 
 TEST_F(ImageCacheTest, RemovingUnusedImagesKeepsThoseHeldElsewhere) {
@@ -101,7 +92,7 @@ TEST_F(ImageCacheTest, AddedImagesAreServedByNameAndReplaceEarlierOnes) {
     EXPECT_EQ(m_cache.image("generated.png"), drawn.get());
     EXPECT_EQ(drawn->referenceCount(), 2u);
     EXPECT_EQ(m_cache.size(), 1u);
-    EXPECT_TRUE(missingFiles().empty());
+    EXPECT_TRUE(missingFiles("image").empty());
 }
 
 }  // namespace

@@ -55,6 +55,16 @@ protected:
         return found;
     }
 
+    // The files of the "missing" events, in order; each must be of kind.
+    [[nodiscard]] std::vector<std::string> missingFiles(const std::string& kind) const {
+        std::vector<std::string> files;
+        for (const Event& event : eventsOfKind("missing")) {
+            EXPECT_EQ(textField(event, "kind"), kind);
+            files.push_back(textField(event, "file"));
+        }
+        return files;
+    }
+
     [[nodiscard]] static std::string textField(const Event& event, const std::string& name) {
         const EventValue* value = event.field(name);
         return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : "<none>";
