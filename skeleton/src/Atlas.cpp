@@ -39,7 +39,7 @@ const AtlasRegion* Atlas::findRegion(std::string_view name) const {
     return nullptr;
 }
 
-const engine::Image* Atlas::pageImage(size_t page) const {
+engine::Image* Atlas::pageImage(size_t page) const {
     if (page >= m_pages.size() || !engine::Engine::hasCurrent())
         return nullptr;
     return engine::Engine::current().images().image(m_pages[page].imageFile);

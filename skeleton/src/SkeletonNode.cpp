@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/AtlasRegion.h"
 #include "skeleton/Attachment.h"
@@ -44,6 +45,8 @@ SkeletonNode::~SkeletonNode() = default;
 
 void SkeletonNode::useData(const SkeletonData* data, const Atlas* atlas) {
     m_atlas = atlas;
+    for (size_t page = 0; atlas && page < atlas->pages().size(); ++page)
+        m_pageImages.emplace_back(atlas->pageImage(page));
     m_state = AnimationState(data);
     if (data)
         m_skeleton.emplace(*data);
@@ -106,9 +109,6 @@ void SkeletonNode::draw(engine::DrawList& list, const engine::AffineTransform& w
     if (!m_skeleton)
         return;
     const Color tint{m_color.r / 255.0f, m_color.g / 255.0f, m_color.b / 255.0f, m_opacity / 255.0f};
-    m_pageImages.clear();
-    for (size_t page = 0; m_atlas && page < m_atlas->pages().size(); ++page)
-        m_pageImages.push_back(m_atlas->pageImage(page));
     for (size_t index : m_skeleton->drawOrder()) {
         const Slot& slot = m_skeleton->slots()[index];
         const Attachment* attachment = slot.attachment();
@@ -120,7 +120,8 @@ void SkeletonNode::draw(engine::DrawList& list, const engine::AffineTransform& w
         attachment->computeWorldVertices(*m_skeleton, slot, m_scratch);
         engine::TriangleMesh mesh;
         const AtlasRegion* region = attachment->region();
-        mesh.image = region && region->page < m_pageImages.size() ? m_pageImages[region->page] : nullptr;
+        mesh.image =
+            region && region->page < m_pageImages.size() ? m_pageImages[region->page].get() : nullptr;
         mesh.blend = slot.data().blend;
         mesh.indices = attachment->triangles();
         const engine::Color4 vertexColor{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};

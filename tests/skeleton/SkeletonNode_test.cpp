@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "engine/render/DrawList.h"
+#include "engine/services/ImageCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "skeleton/Atlas.h"
@@ -149,6 +150,7 @@ TEST_F(SkeletonNodeTest, ThirdPartyExportDrawsEveryAttachment) {
     const std::vector<engine::TriangleMesh> drawn = meshes(*node, {});
     ASSERT_EQ(drawn.size(), 3u);
     for (const engine::TriangleMesh& mesh : drawn) {
+        EXPECT_TRUE(mesh.image);
         for (const engine::MeshVertex& vertex : mesh.vertices) {
             EXPECT_LT(std::abs(vertex.position.x), 300);
             EXPECT_LT(std::abs(vertex.position.y), 300);
@@ -156,6 +158,9 @@ TEST_F(SkeletonNodeTest, ThirdPartyExportDrawsEveryAttachment) {
         }
     }
     EXPECT_NEAR(node->findBone("ArtBone")->rotation(), -270, 0.1);
+    // The node holds its page, so the cache keeps it.
+    m_engine.images().removeUnusedImages();
+    EXPECT_EQ(meshes(*node, {})[0].image, drawn[0].image);
 }
 
 TEST_F(SkeletonNodeTest, UnreadableFilesGiveAnEmptyNodeThatIsSafeToUse) {

@@ -29,7 +29,7 @@ public:
     // The first region of that name, or null.
     [[nodiscard]] const AtlasRegion* findRegion(std::string_view name) const;
     // The page's image from the current engine's image cache; null when unreadable or no engine is alive.
-    [[nodiscard]] const engine::Image* pageImage(size_t page) const;
+    [[nodiscard]] engine::Image* pageImage(size_t page) const;
 
 private:
     friend class AtlasParser;

@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "skeleton/AnimationState.h"
 #include "skeleton/Skeleton.h"
-
-namespace engine {
-class Image;
-}
 
 namespace skeleton {
 
@@ -66,9 +63,9 @@ private:
     const Atlas* m_atlas = nullptr;  // not owned unless it is m_ownedAtlas
     std::optional<Skeleton> m_skeleton;
     AnimationState m_state{nullptr};
-    // Reused between frames: vertex positions, and the page images as the cache gives them this frame.
-    std::vector<engine::Vec2> m_scratch;
-    std::vector<const engine::Image*> m_pageImages;
+    // Held while the node lives, so the cache keeps them (null for an unreadable page).
+    std::vector<engine::RefPtr<engine::Image>> m_pageImages;
+    std::vector<engine::Vec2> m_scratch;  // vertex positions, reused between frames
 };
 
 }  // namespace skeleton
