@@ -28,8 +28,10 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
+// from_chars takes no leading plus sign; hand-edited files have one now and then.
 template <typename Number>
 bool parseNumber(std::string_view text, Number& out) {
+    if (text.starts_with('+')) text.remove_prefix(1);
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && stop == text.data() + text.size();
 }

@@ -101,6 +101,7 @@ TEST_F(PropertyListTest, IntegersAndRealsAreInterchangeable) {
             <key>integer</key><integer>771</integer>
             <key>emptyInteger</key><integer></integer>
             <key>realInInteger</key><integer>12.9</integer>
+            <key>plusSign</key><real> +2.5 </real>
             <key>numberText</key><string>0.5</string>
             <key>wordText</key><string>half</string>
         </dict>)"));
@@ -111,6 +112,7 @@ TEST_F(PropertyListTest, IntegersAndRealsAreInterchangeable) {
     EXPECT_FLOAT_EQ(root.at("integer").asFloat(), 771.0f);
     EXPECT_EQ(root.at("emptyInteger").asInt(7), 0);
     EXPECT_EQ(root.at("realInInteger").asInt(), 12);
+    EXPECT_FLOAT_EQ(root.at("plusSign").asFloat(), 2.5f);
     EXPECT_FLOAT_EQ(root.at("numberText").asFloat(), 0.5f);
     EXPECT_FLOAT_EQ(root.at("wordText").asFloat(9), 9.0f);
     EXPECT_TRUE(root.at("integer").isNumber());
