@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// An emitter node: it emits maxParticles / lifespan particles a second for `duration` seconds, moves
-// them in update(dt) and draws each as one quad of its texture. Its randomness is its own: it never
+// An emitter node: it emits maxParticles / lifespan particles a second (the first once a whole one is
+// due) for `duration` seconds, never more than maxParticles alive, moves them in update(dt) (scheduled
+// when it enters) and draws each as one quad of its texture. Its randomness is its own: it never
 // draws from the engine's random source. The emitter sits at the node's origin; a new system is placed
 // at the config's source position.
 class ParticleSystem : public Node {
@@ -41,7 +42,8 @@ public:
     void setPositionType(PositionType type) { m_positionType = type; }
     [[nodiscard]] PositionType positionType() const { return m_positionType; }
     [[nodiscard]] size_t particleCount() const { return m_particles.size(); }
-    // Owned jointly with the image cache (or alone, for embedded and generated images).
+    // Held jointly with the image cache (embedded images are kept there under their file name); the
+    // generated soft disc is shared by every system.
     [[nodiscard]] const Image* texture() const { return m_texture.get(); }
     // The plist it was made from; empty when made from a config.
     [[nodiscard]] const std::string& file() const { return m_file; }
