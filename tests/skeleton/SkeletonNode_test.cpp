@@ -186,6 +186,17 @@ TEST_F(SkeletonNodeTest, UnreadableFilesGiveAnEmptyNodeThatIsSafeToUse) {
     }
 }
 
+TEST_F(SkeletonNodeTest, DataKeepsTheAtlasItWasReadWith) {
+    std::unique_ptr<Atlas> atlas = Atlas::load(kRay3k + "textures.atlas");
+    std::unique_ptr<SkeletonData> data = SkeletonJsonReader(atlas.get()).read(kRay3k + "libgdx.json");
+    ASSERT_TRUE(data);
+    const Atlas* kept = atlas.get();
+    data->keepAtlas(std::move(atlas));
+    EXPECT_EQ(data->keptAtlas(), kept);
+    const engine::RefPtr<SkeletonNode> node = SkeletonNode::createWithData(data.get(), data->keptAtlas());
+    EXPECT_EQ(meshes(*node, {}).size(), 20u);  // the slots with a setup attachment
+}
+
 TEST_F(SkeletonNodeTest, SharedDataOutlivesItsNodes) {
     SkeletonNode* first = addNode();
     SkeletonNode* second = addNode();
