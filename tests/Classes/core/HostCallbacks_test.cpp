@@ -44,7 +44,9 @@ TEST_F(HostCallbacksTest, TheArchiveKeyIsThreeDigitsAndNeverLogged) {
     EXPECT_EQ(key.find_first_not_of("0123456789"), std::string::npos);
     for (const engine::Event& event : m_events)
         for (const engine::EventField& field : event.fields)
-            if (const auto* text = std::get_if<std::string>(&field.value)) EXPECT_EQ(text->find(key), std::string::npos);
+            if (const auto* text = std::get_if<std::string>(&field.value)) {
+                EXPECT_EQ(text->find(key), std::string::npos);
+            }
 }
 
 }  // namespace
