@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <string_view>
 
 #include "engine/services/FileLookup.h"
 #include "engine/services/PngWriter.h"
@@ -10,6 +13,32 @@
 
 namespace engine {
 namespace {
+
+void appendChunk(std::string& png, std::string_view type, const std::string& data) {
+    const std::string body = std::string(type) + data;
+    const auto bigEndian = [&png](uLong value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png.push_back(static_cast<char>((value >> shift) & 0xff));
+    };
+    bigEndian(data.size());
+    png += body;
+    bigEndian(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+}
+
+// A 2 x 1 PNG of two palette entries whose alpha comes from a transparency table: 0 and 128.
+std::string palettedWithTransparency() {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    appendChunk(png, "IHDR", std::string("\0\0\0\x02\0\0\0\x01\x08\x03\0\0\0", 13));
+    appendChunk(png, "PLTE", "\x0a\x14\x1e\xc8\x64\x32");
+    appendChunk(png, "tRNS", std::string("\0\x80", 2));
+    const Bytef rows[] = {0, 0, 1};  // one row: filter byte, then the two palette indices
+    Bytef compressed[64];
+    uLongf size = sizeof compressed;
+    EXPECT_EQ(compress(compressed, &size, rows, sizeof rows), Z_OK);
+    appendChunk(png, "IDAT", std::string(reinterpret_cast<const char*>(compressed), size));
+    appendChunk(png, "IEND", "");
+    return png;
+}
 
 class ImageCacheTest : public testing::ServiceTest {
 protected:
@@ -48,6 +77,13 @@ TEST_F(ImageCacheTest, OpaqueFormatsGainFullAlpha) {
     Image* image = m_cache.image("opaque.png");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->pixels(), (std::vector<uint8_t>{9, 99, 199, 255, 9, 99, 199, 255, 9, 99, 199, 255}));
+}
+
+TEST_F(ImageCacheTest, PalettedTransparencyBecomesStraightAlpha) {
+    writeFile("paletted.png", palettedWithTransparency());
+    Image* image = m_cache.image("paletted.png");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixels(), (std::vector<uint8_t>{10, 20, 30, 0, 200, 100, 50, 128}));
 }
 
 TEST_F(ImageCacheTest, MissingAndUnreadableFilesAreNullAndReportedOncePerFile) {

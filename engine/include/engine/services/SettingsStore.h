@@ -13,8 +13,8 @@ class Log;
 // event "store" {"key", "value"}; flush() puts the whole store on disk atomically, so a crash at any
 // moment leaves the old file or the new one. The file is XML:
 //   <settings><bool key="k">true</bool><integer key="n">3</integer><string key="s">text</string></settings>
-// A missing file is an empty store; a corrupt one is set aside as "<file>.corrupt" (never deleted) and the
-// store starts empty, with a log line.
+// A missing file is an empty store; a corrupt one is set aside as "<file>.corrupt" (or ".corrupt.1", ...
+// when that exists: none is ever deleted) and the store starts empty, with a log line. Main thread only.
 class SettingsStore {
 public:
     SettingsStore(std::string filePath, EventHub& events, Log& log);
