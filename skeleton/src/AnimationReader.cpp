@@ -49,13 +49,15 @@ struct ColorTimelineKind {
 
 const std::vector<ColorTimelineKind>& colorTimelineKinds() {
     using C = ColorChannel;
-    const std::vector<C> rgba = {C::Red, C::Green, C::Blue, C::Alpha};
-    const std::vector<C> rgb = {C::Red, C::Green, C::Blue};
-    static const std::vector<ColorTimelineKind> kinds = {
-        {"color", rgba, "color"},       {"rgba", rgba, "color"},     {"rgb", rgb, "color"},
-        {"alpha", {C::Alpha}, "value"}, {"twoColor", rgba, "light"}, {"rgba2", rgba, "light"},
-        {"rgb2", rgb, "light"},
-    };
+    static const std::vector<ColorTimelineKind> kinds = [] {
+        const std::vector<C> rgba = {C::Red, C::Green, C::Blue, C::Alpha};
+        const std::vector<C> rgb = {C::Red, C::Green, C::Blue};
+        return std::vector<ColorTimelineKind>{
+            {"color", rgba, "color"},       {"rgba", rgba, "color"},     {"rgb", rgb, "color"},
+            {"alpha", {C::Alpha}, "value"}, {"twoColor", rgba, "light"}, {"rgba2", rgba, "light"},
+            {"rgb2", rgb, "light"},
+        };
+    }();
     return kinds;
 }
 

@@ -19,7 +19,7 @@ uint8_t toByte(float channel) {
 
 }  // namespace
 
-SkeletonNode* SkeletonNode::autoreleased(SkeletonNode* node) {
+SkeletonNode* SkeletonNode::started(SkeletonNode* node) {
     node->scheduleUpdate();
     node->autorelease();
     return node;
@@ -32,19 +32,18 @@ SkeletonNode* SkeletonNode::createWithFiles(const std::string& jsonFile, const s
     if (node->m_ownedAtlas)
         node->m_ownedData = SkeletonJsonReader(node->m_ownedAtlas.get(), scale).read(jsonFile);
     node->useData(node->m_ownedData.get(), node->m_ownedAtlas.get());
-    return autoreleased(node);
+    return started(node);
 }
 
 SkeletonNode* SkeletonNode::createWithData(const SkeletonData* data, const Atlas* atlas) {
     auto* node = new SkeletonNode();
     node->useData(data, atlas);
-    return autoreleased(node);
+    return started(node);
 }
 
 SkeletonNode::~SkeletonNode() = default;
 
 void SkeletonNode::useData(const SkeletonData* data, const Atlas* atlas) {
-    m_atlas = atlas;
     for (size_t page = 0; atlas && page < atlas->pages().size(); ++page)
         m_pageImages.emplace_back(atlas->pageImage(page));
     m_state = AnimationState(data);

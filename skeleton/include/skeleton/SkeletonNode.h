@@ -52,15 +52,14 @@ public:
     void draw(engine::DrawList& list, const engine::AffineTransform& world) override;
     void describe(std::vector<engine::EventField>& fields) const override;
 
-    SkeletonNode() = default;
-
 private:
+    SkeletonNode() = default;
     void useData(const SkeletonData* data, const Atlas* atlas);
-    static SkeletonNode* autoreleased(SkeletonNode* node);
+    // Schedules the update and hands the creator's reference to the release pool.
+    static SkeletonNode* started(SkeletonNode* node);
 
     std::unique_ptr<Atlas> m_ownedAtlas;
     std::unique_ptr<SkeletonData> m_ownedData;
-    const Atlas* m_atlas = nullptr;  // not owned unless it is m_ownedAtlas
     std::optional<Skeleton> m_skeleton;
     AnimationState m_state{nullptr};
     // Held while the node lives, so the cache keeps them (null for an unreadable page).
