@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -20,20 +21,12 @@ constexpr const char* kRoot = "settings";
 // Whitespace-only strings are values too, and line ends stay exactly as they were written.
 constexpr unsigned kParseOptions = (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
 
-template <typename T>
-struct TypeName;
-template <>
-struct TypeName<bool> {
-    static constexpr const char* value = "bool";
-};
-template <>
-struct TypeName<int> {
-    static constexpr const char* value = "integer";
-};
-template <>
-struct TypeName<std::string> {
-    static constexpr const char* value = "string";
-};
+using StoredValue = std::variant<bool, int, std::string>;
+
+// The element names of the three types.
+constexpr const char* kBool = "bool";
+constexpr const char* kInteger = "integer";
+constexpr const char* kString = "string";
 
 std::optional<int> integerOf(std::string_view text) {
     int value = 0;
@@ -51,22 +44,33 @@ std::optional<bool> boolOf(std::string_view text) {
     return std::nullopt;
 }
 
-// Null when the element is none of the three typed values.
-std::optional<std::variant<bool, int, std::string>> valueOf(const pugi::xml_node& element) {
+template <typename T>
+std::optional<StoredValue> stored(const std::optional<T>& value) {
+    return value ? std::optional<StoredValue>(*value) : std::nullopt;
+}
+
+// Nothing when the element is none of the three typed values.
+std::optional<StoredValue> valueOf(const pugi::xml_node& element) {
     const std::string_view type = element.name();
     const std::string_view text = element.child_value();
-    if (type == TypeName<std::string>::value)
+    if (type == kString)
         return std::string(text);
-    if (type == TypeName<int>::value)
-        if (auto value = integerOf(text))
-            return *value;
-    if (type == TypeName<bool>::value)
-        if (auto value = boolOf(text))
-            return *value;
+    if (type == kInteger)
+        return stored(integerOf(text));
+    if (type == kBool)
+        return stored(boolOf(text));
     return std::nullopt;
 }
 
-std::string textOf(const std::variant<bool, int, std::string>& value) {
+const char* typeNameOf(const StoredValue& value) {
+    if (std::holds_alternative<bool>(value))
+        return kBool;
+    if (std::holds_alternative<int>(value))
+        return kInteger;
+    return kString;
+}
+
+std::string textOf(const StoredValue& value) {
     if (const bool* flag = std::get_if<bool>(&value))
         return *flag ? "true" : "false";
     if (const int* number = std::get_if<int>(&value))
@@ -74,17 +78,12 @@ std::string textOf(const std::variant<bool, int, std::string>& value) {
     return std::get<std::string>(value);
 }
 
-const char* typeNameOf(const std::variant<bool, int, std::string>& value) {
-    return std::visit([](const auto& held) { return TypeName<std::decay_t<decltype(held)>>::value; }, value);
-}
-
-EventValue eventValueOf(const std::variant<bool, int, std::string>& value) {
-    return std::visit([](const auto& held) -> EventValue {
-        if constexpr (std::is_same_v<std::decay_t<decltype(held)>, int>)
-            return static_cast<long long>(held);
-        else
-            return held;
-    }, value);
+EventValue eventValueOf(const StoredValue& value) {
+    if (const bool* flag = std::get_if<bool>(&value))
+        return *flag;
+    if (const int* number = std::get_if<int>(&value))
+        return static_cast<long long>(*number);
+    return std::get<std::string>(value);
 }
 
 // The first of "<path>.corrupt", "<path>.corrupt.1", ... that does not exist yet.
