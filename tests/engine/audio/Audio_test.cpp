@@ -16,7 +16,7 @@ public:
     bool playEffect(int, const std::string&, bool, float, float, float) override { return false; }
 };
 
-// The facade on a silent backend the test can inspect, over a pack holding "pop.wav" and "Lullaby.ogg".
+// The facade on a silent backend the test can look into, over a pack holding "pop.wav" and "Lullaby.ogg".
 class AudioTest : public testing::ServiceTest {
 protected:
     explicit AudioTest(std::unique_ptr<SilentAudioBackend> backend = std::make_unique<SilentAudioBackend>())
