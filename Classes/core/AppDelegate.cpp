@@ -16,6 +16,7 @@
 #include "engine/services/PlistValue.h"
 #include "engine/services/PropertyList.h"
 #include "engine/services/SettingsStore.h"
+#include "menus/SplashScreen.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     isIphone5 = true;
     I5_Width = 44;
     engine::Director& director = engine::Engine::current().director();
-    director.runWithScene(m_makeFirstScene ? m_makeFirstScene() : engine::Scene::create());
+    director.runWithScene(m_makeFirstScene ? m_makeFirstScene() : SplashScreen::createScene());
     return true;
 }
 

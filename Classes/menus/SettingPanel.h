@@ -7,6 +7,7 @@
 namespace engine {
 class Menu;
 class MenuItemImage;
+class RenderTarget;
 }  // namespace engine
 
 // The panel every level carries: a gear that unfolds level selection, music, sound effects and share, plus
@@ -49,8 +50,14 @@ private:
     void switchMusic();
     void switchEffects();
     void capture();
-    void renderParentWithoutPanel();
-    void leaveForNeighbour(bool previous);
+    void renderParentWithoutPanel(engine::RenderTarget& target);
+    void goPrevious();
+    void goNext();
+    // The parent's key input goes off only where there is a level to go to.
+    void prepareLeaving(bool previous);
+    void disableForLeaving(bool previous);
+    // Every button: a second way out taken before the first one's scene arrives would replace it again.
+    void lockForLeaving();
     void openNeighbour(bool previous);
 
     int m_layout = 0;

@@ -1,0 +1,18 @@
+#include "menus/LevelPlaceholder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "menus/SettingPanel.h"
+
+bool LevelPlaceholder::initPlaceholder(const std::string& className, SettingPanel*& panelSlot) {
+    if (!Layer::init()) return false;
+    const engine::Size window = engine::Engine::current().director().winSize();
+    engine::Label* name = engine::Label::createWithTTF(className, "Cars", 40);
+    name->setPosition(window.width / 2, window.height / 2);
+    addChild(name);
+    panelSlot = SettingPanel::create();
+    addChild(panelSlot, 1000);
+    panelSlot->setSettingPanel(true, true, 1);
+    return true;
+}

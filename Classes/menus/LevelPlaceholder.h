@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "menus/MenuLayer.h"
+
+class SettingPanel;
+
+// Stands in for a level scene that its engineer has not built yet: it shows the class name and carries
+// the level's setting panel, so the way between the levels can be tried. Each level's own class replaces
+// its placeholder.
+class LevelPlaceholder : public MenuLayer {
+protected:
+    // The panel is a child of the layer; panelSlot (the level's global) only points at it.
+    bool initPlaceholder(const std::string& className, SettingPanel*& panelSlot);
+};

@@ -1,0 +1,319 @@
+#include "menus/SettingPanel.h"
+
+#include <string>
+
+#include "core/Globals.h"
+#include "core/Layout.h"
+#include "core/demoClass.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseBackOut.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+#include "engine/services/ImageCache.h"
+#include "levels/card/Card_View.h"
+#include "levels/dressup/Charecter_Selection.h"
+#include "levels/pillow/Pillow_View.h"
+#include "levels/refreshments/View3_Eating_View.h"
+#include "menus/DressUpPanelHooks.h"
+#include "menus/Level_Selection.h"
+
+namespace {
+
+enum ButtonTag { Gear = 1000, LevelSelection, Music, Effects, Share, Previous, Next };
+
+constexpr float kLeaveFade = 1.5f;
+constexpr float kLeaveDelay = 0.25f;
+constexpr float kUnfoldTime = 1.0f;
+constexpr float kEnableDelay = 2.0f;
+constexpr float kShareLock = 3.0f;
+constexpr float kShareDelay = 1.0f;
+const char* const kEnableKey = "EnabledPanel";
+
+engine::Engine& theEngine() { return engine::Engine::current(); }
+engine::Size window() { return theEngine().director().winSize(); }
+void click() { theEngine().audio().playEffect("Other button.mp3"); }
+
+engine::MenuItemImage* makeButton(const std::string& file, int tag, SettingPanel* panel) {
+    engine::MenuItemImage* button = engine::MenuItemImage::create(
+        file, file, [panel](engine::MenuItemImage* item) { panel->ActionOnSettingPanel(item); });
+    button->setTag(tag);
+    return button;
+}
+
+std::string panelImage(int number) { return "Setting_" + std::to_string(number) + "_1.png"; }
+
+void showImage(engine::MenuItemImage* button, const std::string& file) {
+    button->setNormalImage(engine::Sprite::create(file));
+}
+
+// Stopping a button's actions may cut its press bounce short; it rests at its full size again.
+void stopAtRest(engine::Node* button) {
+    button->stopAllActions();
+    button->setScale(Layout::sbar());
+}
+
+// The level the previous or next button leads to from Selected_Level; 0 where there is none.
+int neighbourLevel(bool previous) {
+    const int level = previous ? Selected_Level - 1 : Selected_Level + 1;
+    const bool playing = Selected_Level >= 1 && Selected_Level <= 4;
+    return playing && level >= 1 && level <= 4 ? level : 0;
+}
+
+// Coming back to level 1 skips its story and opens the card itself.
+engine::Scene* sceneOfLevel(int level) {
+    switch (level) {
+        case 1: return Card_View::scene();
+        case 2: return Pillow_View::scene();
+        case 3: return View3_Eating_View::scene();
+        default: return Charecter_Selection::scene();
+    }
+}
+
+}  // namespace
+
+SettingPanel* SettingPanel::create() { return engine::createAutoreleased<SettingPanel>(); }
+
+bool SettingPanel::init() {
+    if (!Layer::init()) return false;
+    const engine::Size size = window();
+    if (size.width > size.height) {
+        if (isIphone5) {
+            setPosition(-44, 0);
+            m_inset = 88;
+        }
+    } else {
+        setPosition(0, 88);
+        m_inset = 0;
+    }
+    return true;
+}
+
+void SettingPanel::setSettingPanel([[maybe_unused]] bool previous, bool next, int layout) {
+    m_layout = layout;
+    const float sx = Layout::sx();
+    const float sy = Layout::sy();
+    const engine::Size size = window();
+    const engine::Vec2 stacked{static_cast<float>(50 - m_inset / 2) * sx, size.height - 55 * sy};
+    for (int i = 0; i < 5; ++i) {
+        m_panelItems[i] = makeButton(panelImage(i + 1), Gear + i, this);
+        m_panelItems[i]->setScale(sx);
+        m_panelItems[i]->setPosition(stacked);
+    }
+    m_previousButton = makeButton("stting_Pre.png", Previous, this);
+    m_previousButton->setScaleX(sx);
+    m_previousButton->setScaleY(sy);
+    m_nextButton = makeButton("setting_next.png", Next, this);
+    m_nextButton->setScale(sx);
+    // The gear comes after the four it covers, so it is drawn above them.
+    m_menu = engine::Menu::create({m_panelItems[1], m_panelItems[2], m_panelItems[3], m_panelItems[4],
+                                   m_panelItems[0], m_previousButton, m_nextButton});
+    engine::MenuItemImage* gear = m_panelItems[0];
+    m_previousButton->setPosition(gear->position().x, gear->position().y - gear->boundingBox().size.width - 10 * sy);
+    m_nextButton->setPosition(size.width - 50 * sx + 1.5f * static_cast<float>(m_inset), gear->position().y);
+    m_menu->setPosition(0, 0);
+    addChild(m_menu);
+    if (!isBackground_SoundOn) showImage(m_panelItems[2], "Setting_3_2.png");
+    if (!isEffect_SoundOn) showImage(m_panelItems[3], "Setting_4_2.png");
+    DisabledPanel();
+    m_nextPresent = next;
+    m_open = 0;
+}
+
+void SettingPanel::HideSettingPanel() { m_menu->setVisible(false); }
+
+void SettingPanel::ShowSettingPanel() { m_menu->setVisible(true); }
+
+void SettingPanel::EnabledPanel() {
+    for (int i = 1; i < 5; ++i) m_panelItems[i]->setEnabled(true);
+}
+
+void SettingPanel::DisabledPanel() {
+    for (int i = 1; i < 5; ++i) m_panelItems[i]->setEnabled(false);
+}
+
+void SettingPanel::OpenSettingPanel() {
+    m_panelItems[1]->stopAllActions();
+    if (!m_nextPresent) return;
+    const float rest = Layout::sbar();
+    stopAtRest(m_nextButton);
+    m_nextButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::ScaleTo::create(0.3f, rest * 0.9f), engine::ScaleTo::create(0.3f, rest)})));
+}
+
+void SettingPanel::ActionOnSettingPanel(engine::MenuItemImage* item) {
+    item->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 0.9f * Layout::sx(), 0.9f * Layout::sy()),
+                                              engine::ScaleTo::create(0.1f, Layout::sbar())}));
+    switch (item->tag()) {
+        case Gear: toggleRow(); break;
+        case LevelSelection: openLevelSelection(); break;
+        case Music: switchMusic(); break;
+        case Effects: switchEffects(); break;
+        case Share:
+            if (!m_shareBusy) capture();
+            break;
+        case Previous: goPrevious(); break;
+        case Next: goNext(); break;
+        default: break;
+    }
+}
+
+void SettingPanel::toggleRow() {
+    stopAtRest(m_panelItems[1]);
+    if (m_nextPresent) stopAtRest(m_nextButton);
+    if (m_open)
+        foldRow();
+    else
+        unfoldRow();
+}
+
+void SettingPanel::foldRow() {
+    unschedule(kEnableKey);
+    click();
+    m_open = 0;
+    for (int i = 1; i < 5; ++i) {
+        stopAtRest(m_panelItems[i]);
+        m_panelItems[i]->setEnabled(false);
+        m_panelItems[i]->runAction(engine::MoveTo::create(kUnfoldTime, m_panelItems[0]->position()));
+    }
+}
+
+void SettingPanel::unfoldRow() {
+    click();
+    m_open = 1;
+    DisabledPanel();
+    scheduleOnce([this] { EnabledPanel(); }, kEnableDelay, kEnableKey);
+    const engine::Vec2 gear = m_panelItems[0]->position();
+    for (int k = 1; k < 5; ++k) {
+        engine::MenuItemImage* item = m_panelItems[k];
+        stopAtRest(item);
+        const engine::Vec2 place{gear.x + static_cast<float>(k) * item->boundingBox().size.width, gear.y};
+        item->runAction(engine::EaseBackOut::create(engine::MoveTo::create(kUnfoldTime, place)));
+    }
+}
+
+void SettingPanel::openLevelSelection() {
+    if (Selected_Level == 4)
+        if (auto* dressUp = dynamic_cast<DressUpPanelHooks*>(parent())) dressUp->SetClothman();
+    lockForLeaving();
+    theEngine().audio().stopAllEffects();
+    click();
+    theEngine().director().replaceSceneWithFade(Level_Selection::scene(), kLeaveFade);
+}
+
+void SettingPanel::switchMusic() {
+    isBackground_SoundOn = !isBackground_SoundOn;
+    if (!isBackground_SoundOn) {
+        theEngine().audio().setBackgroundMusicVolume(0);
+        click();
+    } else {
+        click();
+        theEngine().audio().setBackgroundMusicVolume(1.0f);
+    }
+    showImage(m_panelItems[2], isBackground_SoundOn ? "Setting_3_1.png" : "Setting_3_2.png");
+}
+
+void SettingPanel::switchEffects() {
+    isEffect_SoundOn = !isEffect_SoundOn;
+    showImage(m_panelItems[3], isEffect_SoundOn ? "Setting_4_1.png" : "Setting_4_2.png");
+    theEngine().audio().setEffectsVolume(isEffect_SoundOn ? 1.0f : 0.0f);
+    // Only a click that can be heard is played.
+    if (isEffect_SoundOn) click();
+}
+
+void SettingPanel::capture() {
+    m_shareBusy = true;
+    scheduleOnce([this] { share_Manage(); }, kShareLock, "share_Manage");
+    click();
+    theEngine().images().removeUnusedImages();
+    const engine::Size size = window();
+    engine::RenderTarget* target =
+        engine::RenderTarget::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    renderParentWithoutPanel(*target);
+    target->saveToFileAsync("Image_Save.png");
+    runAction(engine::Sequence::create({engine::DelayTime::create(kShareDelay), engine::CallFunc::create([] {
+                                            // The host must find the whole new picture.
+                                            engine::RenderTarget::finishPendingSave();
+                                            demoClass::Open_Share_Sheet();
+                                        })}));
+}
+
+void SettingPanel::renderParentWithoutPanel(engine::RenderTarget& target) {
+    engine::Node* scene = parent();
+    if (!scene) return;
+    auto* dressUp = Selected_Level == 4 ? dynamic_cast<DressUpPanelHooks*>(scene) : nullptr;
+    const float scaleX = scene->scaleX();
+    const float scaleY = scene->scaleY();
+    scene->setScale(1.0f);
+    setVisible(false);
+    if (dressUp) dressUp->hideall();
+    target.render(*scene);
+    scene->setScaleX(scaleX);
+    scene->setScaleY(scaleY);
+    setVisible(true);
+    if (dressUp) dressUp->showall();
+}
+
+void SettingPanel::share_Manage() { m_shareBusy = false; }
+
+void SettingPanel::goPrevious() {
+    prepareLeaving(true);
+    theEngine().log().debug("PREVIOUS");
+    disableForLeaving(true);
+    scheduleOnce([this] { prev_method(); }, kLeaveDelay, "prev_method");
+}
+
+void SettingPanel::goNext() {
+    prepareLeaving(false);
+    disableForLeaving(false);
+    scheduleOnce([this] { next_method(); }, kLeaveDelay, "next_method");
+    theEngine().log().debug("NEXT");
+}
+
+void SettingPanel::prepareLeaving(bool previous) {
+    if (neighbourLevel(previous) != 0)
+        if (auto* scene = dynamic_cast<engine::Layer*>(parent())) scene->setKeyboardEnabled(false);
+    setKeyboardEnabled(false);
+    theEngine().audio().stopAllEffects();
+    click();
+}
+
+void SettingPanel::disableForLeaving(bool previous) {
+    if (neighbourLevel(previous) == 0)
+        DisabledPanel();
+    else
+        lockForLeaving();
+}
+
+void SettingPanel::lockForLeaving() {
+    DisabledPanel();
+    m_panelItems[0]->setEnabled(false);
+    m_previousButton->setEnabled(false);
+    m_nextButton->setEnabled(false);
+}
+
+void SettingPanel::next_method() { openNeighbour(false); }
+
+void SettingPanel::prev_method() { openNeighbour(true); }
+
+void SettingPanel::openNeighbour(bool previous) {
+    if (engine::Node* scene = parent()) {
+        scene->unscheduleAllCallbacks();
+        scene->stopAllActions();
+    }
+    theEngine().audio().stopAllEffects();
+    const int level = neighbourLevel(previous);
+    if (level == 0) return;
+    Selected_Level = level;
+    theEngine().director().replaceSceneWithFade(sceneOfLevel(level), kLeaveFade);
+}
