@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <iostream>
 
 #include "runner/GameEntry.h"
@@ -5,6 +7,9 @@
 
 int main(int argc, char** argv) {
     std::unique_ptr<runner::GameEntry> game = runner::makeGameEntry();
-    runner::Program program(*game, std::cout, std::cerr);
-    return program.run(std::vector<std::string>(argv + 1, argv + argc), argv[0]);
+    const int code = runner::Program(*game, std::cout, std::cerr).run({argv + 1, argv + argc}, argv[0]);
+    game.reset();
+    // Lets SDL free what its subsystems leave behind (its D-Bus connection among them).
+    SDL_Quit();
+    return code;
 }

@@ -9,9 +9,27 @@
 
 namespace runner {
 
+namespace {
+
+// Without a display SDL falls back to drivers that show nothing; a window there is no window, unless
+// SDL_VIDEODRIVER asked for that driver.
+bool showsNothingUnasked(const char* driver) {
+    const bool invisible =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return invisible && !(asked && SDL_strcasecmp(asked, driver) == 0);
+}
+
+}  // namespace
+
 std::unique_ptr<WindowHost> WindowHost::open(WindowOptions options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    if (showsNothingUnasked(SDL_GetCurrentVideoDriver())) {
+        error = "no display";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_Window* window =
