@@ -31,6 +31,7 @@
 #include "engine/scene/Sprite.h"
 #include "kit/SoundAction.h"
 #include "levels/pillow/PillowPet.h"
+#include "menus/Level_Selection.h"
 #include "menus/SettingPanel.h"
 #include "skeleton/SkeletonNode.h"
 
@@ -39,7 +40,7 @@ namespace {
 // Where a node waits while it must be out of reach.
 constexpr engine::Vec2 kOffScreen{100000, 100000};
 constexpr engine::Vec2 kPillowStart{700, 259};
-constexpr float kHitPercent = 6.66;
+constexpr double kHitPercent = 6.66;
 constexpr const char* kHitSound = "PILLO HIT.mp3";
 constexpr const char* kHitAnimation = "Pillow_Fight";
 
@@ -99,8 +100,6 @@ engine::ParticleSystem* burstAt(const char* file, engine::Vec2 point) {
     burst->setScaleX(Layout::sx());
     burst->setScaleY(Layout::sy());
     burst->setPosition(point);
-    // A finished burst draws nothing; a level of many taps would otherwise keep every one of them.
-    burst->setAutoRemoveOnFinish(true);
     return burst;
 }
 
@@ -333,7 +332,7 @@ void Pillow_View::missReaction() {
 
 void Pillow_View::countHit() {
     hitCount += 1;
-    progressBar->setPercentage(static_cast<float>(hitCount * static_cast<double>(kHitPercent)));
+    progressBar->setPercentage(static_cast<float>(hitCount * kHitPercent));
 }
 
 void Pillow_View::landGuidedHit() {
@@ -355,7 +354,10 @@ void Pillow_View::knockPet(int number) {
 }
 
 void Pillow_View::burstFeathers() {
-    addChild(burstAt("cover_play_feathers.plist", touchPoint), 19);
+    engine::ParticleSystem* feathers = burstAt("cover_play_feathers.plist", touchPoint);
+    // One burst a tap: a finished one would otherwise stay for the rest of the level.
+    feathers->setAutoRemoveOnFinish(true);
+    addChild(feathers, 19);
 }
 
 void Pillow_View::shakeHead() {
@@ -502,4 +504,5 @@ void Pillow_View::phase_CompleteParitcles() {
 void Pillow_View::onKeyReleased(engine::Key /*key*/) {
     setKeyboardEnabled(false);
     engineNow().audio().stopAllEffects();
+    engineNow().director().replaceSceneWithFade(Level_Selection::scene(), 1.0f);
 }
