@@ -1,10 +1,12 @@
 #include "menus/Main_Screen.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/Globals.h"
 #include "core/Layout.h"
 #include "core/demoClass.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseBackInOut.h"
 #include "engine/actions/EaseBackOut.h"
@@ -26,9 +28,6 @@
 namespace {
 
 constexpr std::array kJumpingTitleLanguages{54, 13, 19, 10, 15, 34, 41, 29, 26, 2, 21};
-constexpr float kButtonEffectDelay = 1.0f;
-// The title's entry move ends here; its jumps, which set its position outright, wait for it.
-constexpr float kTitleArrival = 1.3f;
 
 engine::Engine& theEngine() { return engine::Engine::current(); }
 void click() { theEngine().audio().playEffect("Other button.mp3"); }
@@ -38,11 +37,12 @@ bool titleJumps() {
            kJumpingTitleLanguages.end();
 }
 
-// Waits, then moves to a place with a back-in-out ease.
-void slideIn(engine::Node* node, float delay, float duration, engine::Vec2 place) {
-    node->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(delay),
-         engine::EaseBackInOut::create(engine::MoveTo::create(duration, place))}));
+// Waits, then moves to a place with a back-in-out ease; then calls arrived.
+void slideIn(engine::Node* node, float delay, float duration, engine::Vec2 place,
+             std::function<void()> arrived = nullptr) {
+    node->runAction(engine::Sequence::create({engine::DelayTime::create(delay),
+                                              engine::EaseBackInOut::create(engine::MoveTo::create(duration, place)),
+                                              engine::CallFunc::create(std::move(arrived))}));
 }
 
 void pressBounce(engine::Node* button) {
@@ -76,7 +76,7 @@ bool Main_Screen::init() {
     m_background = addBackground("main_Ipadbg.png");
     buildButtons();
     buildParty();
-    scheduleOnce([this] { ButtonEffect(); }, kButtonEffectDelay, "ButtonEffect");
+    scheduleOnce([this] { ButtonEffect(); }, 1.0f, "ButtonEffect");
     schedule([this](float dt) { RandomExp(dt); }, 1.0f, "RandomExp");
     scheduleOnce([this] { titleSoundon(); }, 0.5f, "titleSoundon");
     scheduleOnce([this] { show_popup(); }, 1.0f, "show_popup");
@@ -110,7 +110,10 @@ void Main_Screen::buildButtons() {
     m_musicHitBox = addSprite("close.png", {43 - 3.0f * static_cast<float>(I5_Width), 619}, {s, s});
     m_musicHitBox->setVisible(false);
     m_title = addSprite("English.png", {741 * sx, 1280 * sy}, {sx, sy});
-    slideIn(m_title, 0.3f, 1.0f, {741 * sx, 615 * sy});
+    // The jumps set the title's position outright, so they wait for the entry move to end.
+    slideIn(m_title, 0.3f, 1.0f, {741 * sx, 615 * sy}, [this] {
+        if (titleJumps()) jumpTitle();
+    });
 }
 
 void Main_Screen::buildParty() {
@@ -146,7 +149,6 @@ void Main_Screen::ButtonEffect() {
     pulseEvery(m_playButton, 2);
     pulseEvery(m_musicButton, 3);
     pulseEvery(m_effectsButton, 5);
-    if (titleJumps()) scheduleOnce([this] { jumpTitle(); }, kTitleArrival - kButtonEffectDelay, "jumpTitle");
 }
 
 void Main_Screen::jumpTitle() {

@@ -1,0 +1,239 @@
+#include "menus/SettingPanel.h"
+
+#include "MenuTest.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+#include "menus/DressUpPanelHooks.h"
+#include "menus/Main_Screen.h"
+
+namespace {
+
+// A level layer as the levels build theirs (narrowed to 0.8), which also answers the dress-up's calls and
+// notes what the capture left showing when it asked for the dress-up's parts to hide.
+class PanelHost : public engine::Layer, public DressUpPanelHooks {
+public:
+    static PanelHost* create() { return engine::createAutoreleased<PanelHost>(); }
+    void SetClothman() override { ++clothesSaved; }
+    void hideall() override {
+        panelShownAtCapture = panel->isVisible();
+        scaleAtCapture = scaleX();
+    }
+    void showall() override { ++partsShownAgain; }
+
+    SettingPanel* panel = nullptr;
+    int clothesSaved = 0;
+    int partsShownAgain = 0;
+    bool panelShownAtCapture = true;
+    float scaleAtCapture = 0;
+};
+
+class SettingPanelTest : public MenuTest {
+protected:
+    SettingPanel& level(int number) {
+        Selected_Level = number;
+        engine::Scene* scene = engine::Scene::create();
+        m_host = PanelHost::create();
+        m_host->setScaleX(0.8f);
+        scene->addChild(m_host);
+        m_panel = SettingPanel::create();
+        m_host->panel = m_panel;
+        m_host->addChild(m_panel, 1000);
+        m_panel->setSettingPanel(true, true, 1);
+        show(scene);
+        stepFrames(1);
+        return *m_panel;
+    }
+    engine::MenuItemImage& item(int index) { return *m_panel->panelItem(index); }
+    // Unfolds the row and waits until it takes taps.
+    void unfold() {
+        tap(item(0));
+        stepFrames(130);
+    }
+    void clearEvents() { m_events.clear(); }
+
+    PanelHost* m_host = nullptr;
+    SettingPanel* m_panel = nullptr;
+};
+
+TEST_F(SettingPanelTest, StartsFoldedUnderTheGearWithTheSwitchesAsTheyStand) {
+    struct Case {
+        bool music, effects;
+        std::string musicImage, effectsImage;
+    };
+    for (const Case& c : {Case{true, true, "Setting_3_1.png", "Setting_4_1.png"},
+                          Case{false, false, "Setting_3_2.png", "Setting_4_2.png"}}) {
+        isBackground_SoundOn = c.music;
+        isEffect_SoundOn = c.effects;
+        level(2);
+        EXPECT_EQ(item(2).normalImage()->file(), c.musicImage);
+        EXPECT_EQ(item(3).normalImage()->file(), c.effectsImage);
+        EXPECT_EQ(item(2).selectedImage()->file(), "Setting_3_1.png");
+        for (int i = 1; i < 5; ++i) {
+            EXPECT_FALSE(item(i).isEnabled());
+            EXPECT_EQ(item(i).position(), item(0).position());
+        }
+    }
+    const engine::Vec2 gear = drawnCentre(item(0));
+    EXPECT_LT(drawnCentre(*m_panel->previousButton()).y, gear.y);
+    EXPECT_NEAR(drawnCentre(*m_panel->previousButton()).x, gear.x, 0.01f);
+    EXPECT_NEAR(drawnCentre(*m_panel->nextButton()).y, gear.y, 0.01f);
+    EXPECT_GT(drawnCentre(*m_panel->nextButton()).x, 900.0f);
+    EXPECT_LT(drawnCentre(*m_panel->nextButton()).x, 1024.0f);
+}
+
+TEST_F(SettingPanelTest, GearUnfoldsTheRowInOneSecondAndItTakesTapsTwoSecondsAfterTheTap) {
+    level(3);
+    tap(item(0));
+    EXPECT_TRUE(m_panel->isOpen());
+    EXPECT_EQ(soundCalls(), std::vector<std::string>{"play:Other button.mp3"});
+    stepFrames(70);
+    const engine::Vec2 gear = item(0).position();
+    for (int k = 1; k < 5; ++k) {
+        EXPECT_NEAR(item(k).position().x, gear.x + static_cast<float>(k) * item(k).boundingBox().size.width, 0.01f);
+        EXPECT_FLOAT_EQ(item(k).position().y, gear.y);
+    }
+    stepFrames(49);
+    EXPECT_FALSE(item(1).isEnabled());
+    stepFrames(1);
+    for (int k = 1; k < 5; ++k) EXPECT_TRUE(item(k).isEnabled());
+}
+
+TEST_F(SettingPanelTest, GearTwiceWithinTwoSecondsFoldsBackAndTheRowStaysDisabled) {
+    level(3);
+    tap(item(0));
+    stepFrames(30);
+    tap(item(0));
+    EXPECT_FALSE(m_panel->isOpen());
+    stepFrames(180);
+    for (int k = 1; k < 5; ++k) {
+        EXPECT_FALSE(item(k).isEnabled());
+        EXPECT_EQ(item(k).position(), item(0).position());
+    }
+}
+
+TEST_F(SettingPanelTest, SoundSwitchesActThroughTheVolumesAndClickOnlyWhenItCanBeHeard) {
+    const std::vector<SoundSwitchCase> cases = {
+        {true, true, {"music_volume:0", "play:Other button.mp3"}, "Setting_3_2.png"},
+        {true, false, {"play:Other button.mp3", "music_volume:1"}, "Setting_3_1.png"},
+        {false, true, {"effects_volume:0"}, "Setting_4_2.png"},
+        {false, false, {"effects_volume:1", "play:Other button.mp3"}, "Setting_4_1.png"},
+    };
+    for (const SoundSwitchCase& c : cases) {
+        SCOPED_TRACE(c.image);
+        c.theSwitch() = c.switchOn;
+        level(2);
+        unfold();
+        clearEvents();
+        engine::MenuItemImage& button = item(c.music ? 2 : 3);
+        tap(button);
+        EXPECT_EQ(soundCalls(), c.calls);
+        EXPECT_EQ(button.normalImage()->file(), c.image);
+        EXPECT_EQ(c.theSwitch(), !c.switchOn);
+    }
+}
+
+TEST_F(SettingPanelTest, MusicSwitchedOffInAPanelShowsOffOnTheMainScreenAndInTheNextPanel) {
+    level(1);
+    unfold();
+    tap(item(2));
+    EXPECT_EQ(showScreen<Main_Screen>(Main_Screen::scene()).musicButton()->file(), "main_Sound_Off.png");
+    stepFrames(1);
+    level(2);
+    EXPECT_EQ(item(2).normalImage()->file(), "Setting_3_2.png");
+}
+
+TEST_F(SettingPanelTest, PreviousAndNextMoveOneLevelAfterAQuarterSecondThroughAFadeOfOneAndAHalfSeconds) {
+    struct Case {
+        int level;
+        bool previous;
+        int newLevel;
+        std::string scene;  // empty: none opens
+    };
+    const std::vector<Case> cases = {
+        {1, false, 2, "Pillow_View"},    {2, false, 3, "View3_Eating_View"}, {3, false, 4, "Charecter_Selection"},
+        {4, false, 4, ""},               {2, true, 1, "Card_View"},          {3, true, 2, "Pillow_View"},
+        {4, true, 3, "View3_Eating_View"}, {1, true, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + (c.previous ? " previous" : " next"));
+        level(c.level);
+        m_host->setKeyboardEnabled(true);
+        m_host->scheduleOnce([] {}, 5.0f, "level timer");
+        clearEvents();
+        tap(c.previous ? *m_panel->previousButton() : *m_panel->nextButton());
+        // Once a level is on its way, the other way out no longer answers.
+        if (!c.scene.empty()) tap(c.previous ? *m_panel->nextButton() : *m_panel->previousButton());
+        EXPECT_TRUE(logged(c.previous ? "PREVIOUS" : "NEXT"));
+        EXPECT_EQ(soundCalls().at(0), "effects:stop_all");
+        EXPECT_EQ(soundCalls().at(1), "play:Other button.mp3");
+        EXPECT_EQ(m_host->isKeyboardEnabled(), c.scene.empty());
+        // A quarter second is 15 frames after the first tap; the ignored tap took one of them.
+        EXPECT_EQ(framesUntil("replace", 40), c.scene.empty() ? 41 : 14);
+        EXPECT_FALSE(m_host->isScheduled("level timer"));
+        EXPECT_EQ(Selected_Level, c.newLevel);
+        EXPECT_EQ(replacements(), c.scene.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.scene});
+        EXPECT_DOUBLE_EQ(lastFade(), c.scene.empty() ? -1.0 : 1.5);
+        stepFrames(100);
+    }
+}
+
+TEST_F(SettingPanelTest, LevelSelectionButtonLeavesThroughAFadeAndTheDressUpSavesItsClothesFirst) {
+    for (int number : {2, 4}) {
+        SCOPED_TRACE(number);
+        level(number);
+        unfold();
+        clearEvents();
+        tap(item(1));
+        EXPECT_EQ(soundCalls(), (std::vector<std::string>{"effects:stop_all", "play:Other button.mp3"}));
+        EXPECT_EQ(replacements(), std::vector<std::string>{"Level_Selection"});
+        EXPECT_DOUBLE_EQ(lastFade(), 1.5);
+        EXPECT_EQ(m_host->clothesSaved, number == 4 ? 1 : 0);
+        stepFrames(100);
+    }
+}
+
+TEST_F(SettingPanelTest, CompletionPulsesTheNextButtonUntilTheGearIsTapped) {
+    level(3);
+    m_panel->OpenSettingPanel();
+    stepFrames(18);
+    EXPECT_LT(m_panel->nextButton()->scaleX(), 0.99f);
+    tap(item(0));
+    EXPECT_EQ(m_panel->nextButton()->numberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(m_panel->nextButton()->scaleX(), 1.0f);
+}
+
+TEST_F(SettingPanelTest, ShareCapturesTheLevelWithoutThePanelAndHandsItToTheHostASecondLater) {
+    level(4);
+    unfold();
+    clearEvents();
+    tap(item(4));
+    const std::vector<std::string> captured = fieldOfAll<std::string>("capture", "file");
+    ASSERT_EQ(captured.size(), 1u);
+    EXPECT_EQ(captured[0], m_engine.files().writablePath("Image_Save.png"));
+    EXPECT_FALSE(m_host->panelShownAtCapture);
+    EXPECT_FLOAT_EQ(m_host->scaleAtCapture, 1.0f);
+    EXPECT_EQ(m_host->partsShownAgain, 1);
+    EXPECT_TRUE(m_panel->isVisible());
+    EXPECT_FLOAT_EQ(m_host->scaleX(), 0.8f);
+    // The wait is an action, whose first step comes the frame after the tap.
+    EXPECT_EQ(framesUntil("host", 100), 61);
+    EXPECT_EQ(fieldOfAll<std::string>("host", "arg"), std::vector<std::string>{"Image_Save.png"});
+    engine::RenderTarget::finishPendingSave();
+}
+
+TEST_F(SettingPanelTest, ASecondShareWithinThreeSecondsIsIgnored) {
+    level(2);
+    unfold();
+    tap(item(4));
+    stepFrames(170);
+    tap(item(4));
+    EXPECT_EQ(eventsOfKind("capture").size(), 1u);
+    stepFrames(10);
+    tap(item(4));
+    EXPECT_EQ(eventsOfKind("capture").size(), 2u);
+    engine::RenderTarget::finishPendingSave();
+}
+
+}  // namespace
