@@ -63,7 +63,6 @@ HintAnimation* HintAnimation::create() {
 bool HintAnimation::init() {
     if (!Layer::init())
         return false;
-    setTouchEnabled(true);
     m_pointingHand = newHand(*this, 0.5f * Layout::sbar());
     m_pressingHand = newHand(*this, Layout::sbar());
     return true;

@@ -32,7 +32,7 @@ public:
     // Parks the pointing hand, transparent.
     void HideHint();
 
-    // After delay, shows the pressing hand at position at 0.8 s̄ and pulses it to 0.3 s̄ and back.
+    // After delay, shows the pressing hand at position at 0.8 sbar and pulses it to 0.3 sbar and back.
     void RoundHint(engine::Vec2 position, float delay);
     // Parks the pressing hand, transparent.
     void HideRoundHint();

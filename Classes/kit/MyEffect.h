@@ -10,7 +10,7 @@ class MyEffect {
 public:
     MyEffect() = delete;
 
-    // Squash and stretch in five steps of stepTime; rests at (s̄, s̄). The third argument is not used.
+    // Squash and stretch in five steps of stepTime; rests at (sbar, sbar). The third argument is not used.
     static void SimpleJelly(engine::Node* sprite, float stepTime, float unused);
     // The same, growing on both axes first; rests at (sx, sy). The third argument is not used.
     static void ShakingJelly(engine::Node* sprite, float stepTime, float unused);

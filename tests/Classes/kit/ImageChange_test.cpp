@@ -41,6 +41,7 @@ protected:
 };
 
 struct SwapCase {
+    const char* name;
     float duration;  // < 0: made without one
     int stopHolderAt;
     bool stopAllActions;
@@ -60,9 +61,12 @@ TEST_P(ImageChangeSwapTest, SwapsDurationAfterItsStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, ImageChangeSwapTest,
-                         ::testing::Values(SwapCase{-1, -1, false, 1}, SwapCase{0, -1, false, 1},
-                                           SwapCase{0.5f, -1, false, 31}, SwapCase{0.5f, 10, false, 31},
-                                           SwapCase{0.5f, 10, true, std::nullopt}));
+                         ::testing::Values(SwapCase{"WithoutDuration", -1, -1, false, 1},
+                                           SwapCase{"ZeroDuration", 0, -1, false, 1},
+                                           SwapCase{"HalfASecond", 0.5f, -1, false, 31},
+                                           SwapCase{"HolderStopped", 0.5f, 10, false, 31},
+                                           SwapCase{"CardActionsStopped", 0.5f, 10, true, std::nullopt}),
+                         [](const ::testing::TestParamInfo<SwapCase>& info) { return info.param.name; });
 
 TEST_F(ImageChangeTest, FlipsTheCardBetweenTwoHalfTurns) {
     m_card->runAction(

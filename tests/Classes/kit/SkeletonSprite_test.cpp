@@ -29,6 +29,7 @@ protected:
 };
 
 struct FollowCase {
+    const char* name;
     bool scaling;
     bool rotation;
     bool position;
@@ -60,9 +61,12 @@ TEST_P(SkeletonSpriteFollowTest, FollowsTheMovingBoneWhereSwitchedOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SkeletonSpriteFollowTest,
-                         ::testing::Values(FollowCase{true, true, true}, FollowCase{false, true, true},
-                                           FollowCase{true, false, true}, FollowCase{true, true, false},
-                                           FollowCase{false, false, false}));
+                         ::testing::Values(FollowCase{"All", true, true, true},
+                                           FollowCase{"NoScaling", false, true, true},
+                                           FollowCase{"NoRotation", true, false, true},
+                                           FollowCase{"NoPosition", true, true, false},
+                                           FollowCase{"None", false, false, false}),
+                         [](const ::testing::TestParamInfo<FollowCase>& info) { return info.param.name; });
 
 TEST_F(SkeletonSpriteTest, SitsOnTheBoneAndTakesOnlyItsOwnRotation) {
     SkeletonSprite* sprite = face();

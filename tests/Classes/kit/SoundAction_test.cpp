@@ -46,6 +46,7 @@ TEST_F(SoundActionTest, ZeroLengthStartsAndCutsTheEffectOnItsFirstStep) {
 }
 
 struct RepeatCase {
+    const char* name;
     float wait;
     unsigned passes;
     float duration;
@@ -82,8 +83,11 @@ TEST_P(SoundActionRepeatTest, EveryPassPlaysAfreshAndIsCutAfterTheDuration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, SoundActionRepeatTest,
-                         ::testing::Values(RepeatCase{0.6f, 1, 1.0f}, RepeatCase{0.5f, 3, 0.2f},
-                                           RepeatCase{0, 4, 0.2f}, RepeatCase{0.5f, 2, 0}));
+                         ::testing::Values(RepeatCase{"OnceAfterAWait", 0.6f, 1, 1.0f},
+                                           RepeatCase{"ThreeShortPasses", 0.5f, 3, 0.2f},
+                                           RepeatCase{"NoWait", 0, 4, 0.2f},
+                                           RepeatCase{"ZeroLength", 0.5f, 2, 0}),
+                         [](const ::testing::TestParamInfo<RepeatCase>& info) { return info.param.name; });
 
 TEST_F(SoundActionTest, StoppingTheNodesActionsCutsTheEffectOnce) {
     m_node->runAction(engine::Sequence::create(
