@@ -134,14 +134,17 @@ TEST_F(SettingPanelTest, SoundSwitchesActThroughTheVolumesAndClickOnlyWhenItCanB
     }
 }
 
-TEST_F(SettingPanelTest, MusicSwitchedOffInAPanelShowsOffOnTheMainScreenAndInTheNextPanel) {
+TEST_F(SettingPanelTest, SwitchesCarryFromAPanelToTheMainScreenAndOnToTheNextPanel) {
     level(1);
     unfold();
     tap(item(2));
-    EXPECT_EQ(showScreen<Main_Screen>(Main_Screen::scene()).musicButton()->file(), "main_Sound_Off.png");
-    stepFrames(1);
+    Main_Screen& home = showScreen<Main_Screen>(Main_Screen::scene());
+    stepFrames(90);
+    EXPECT_EQ(home.musicButton()->file(), "main_Sound_Off.png");
+    tap(*home.effectsButton());
     level(2);
     EXPECT_EQ(item(2).normalImage()->file(), "Setting_3_2.png");
+    EXPECT_EQ(item(3).normalImage()->file(), "Setting_4_2.png");
 }
 
 TEST_F(SettingPanelTest, PreviousAndNextMoveOneLevelAfterAQuarterSecondThroughAFadeOfOneAndAHalfSeconds) {
