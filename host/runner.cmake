@@ -4,11 +4,8 @@ add_library(runner_lib STATIC ${RUNNER_SOURCES})
 target_include_directories(runner_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${RAPIDJSON_INCLUDE_DIRS})
 target_link_libraries(runner_lib PUBLIC game engine)
 
-# The game's core defines runner::makeGameEntry() once it sets PP_GAME_PROVIDES_ENTRY; until then the demo.
-set(PROGRAM_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
-if(NOT PP_GAME_PROVIDES_ENTRY)
-    list(APPEND PROGRAM_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/DemoGameEntry.cpp)
-endif()
-add_executable(pyjama-party ${PROGRAM_SOURCES})
+# The program plugs the game in (app/) with the desktop's host bridge (game/).
+file(GLOB PROGRAM_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/game/*.cpp)
+add_executable(pyjama-party ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp ${PROGRAM_SOURCES})
 target_link_libraries(pyjama-party PRIVATE runner_lib)
 add_dependencies(pyjama-party assets)

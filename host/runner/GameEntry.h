@@ -9,7 +9,7 @@
 namespace runner {
 
 // The seam between the program and the game: what the host calls, on the main thread, once the engine
-// is current. The game's core implements it; until then the program runs the engine demo.
+// is current. The program plugs the game in through it; tests plug in the engine demo.
 class GameEntry {
 public:
     virtual ~GameEntry() = default;
@@ -24,7 +24,7 @@ public:
     [[nodiscard]] virtual std::vector<engine::EventField> globals() const { return {}; }
 };
 
-// Defined by the game's core once Classes/ sets PP_GAME_PROVIDES_ENTRY; until then by the demo.
+// Defined by the program (host/app/), which plugs the game in.
 std::unique_ptr<GameEntry> makeGameEntry();
 
 }  // namespace runner
