@@ -130,19 +130,25 @@ void SettingPanel::setSettingPanel([[maybe_unused]] bool previous, bool next, in
     m_open = 0;
 }
 
-void SettingPanel::HideSettingPanel() { m_menu->setVisible(false); }
-
-void SettingPanel::ShowSettingPanel() { m_menu->setVisible(true); }
-
-void SettingPanel::EnabledPanel() {
-    for (int i = 1; i < 5; ++i) m_panelItems[i]->setEnabled(true);
+void SettingPanel::HideSettingPanel() {
+    if (m_menu) m_menu->setVisible(false);
 }
 
-void SettingPanel::DisabledPanel() {
-    for (int i = 1; i < 5; ++i) m_panelItems[i]->setEnabled(false);
+void SettingPanel::ShowSettingPanel() {
+    if (m_menu) m_menu->setVisible(true);
+}
+
+void SettingPanel::EnabledPanel() { enableRow(true); }
+
+void SettingPanel::DisabledPanel() { enableRow(false); }
+
+void SettingPanel::enableRow(bool enabled) {
+    if (!m_menu) return;
+    for (int i = 1; i < 5; ++i) m_panelItems[i]->setEnabled(enabled);
 }
 
 void SettingPanel::OpenSettingPanel() {
+    if (!m_menu) return;
     m_panelItems[1]->stopAllActions();
     if (!m_nextPresent) return;
     const float rest = Layout::sbar();

@@ -34,6 +34,7 @@ public:
     void prev_method();
     void share_Manage();
 
+    // Until setSettingPanel has built them, the calls above leave the panel alone and these give null.
     // Item 0 gear, 1 level selection, 2 music, 3 sound effects, 4 share; children of the menu.
     [[nodiscard]] engine::MenuItemImage* panelItem(int index) const { return m_panelItems.at(index); }
     [[nodiscard]] engine::MenuItemImage* previousButton() const { return m_previousButton; }
@@ -43,6 +44,7 @@ public:
     [[nodiscard]] bool isShareBusy() const { return m_shareBusy; }
 
 private:
+    void enableRow(bool enabled);
     void toggleRow();
     void foldRow();
     void unfoldRow();
