@@ -20,7 +20,7 @@ SPECIES = {
         "ears": "bunny", "tail": "puff", "feet": "#fff1b8"},
 }
 
-HEAD_RADIUS = 105
+HEAD_RADIUS = 122
 # Where the head's features sit, relative to the head's centre.
 EYES_FROM_HEAD = (-40, 12)
 MOUTH_FROM_HEAD = (-70, -38)
@@ -68,9 +68,9 @@ def plus(a, b):
 def leg(ctx, sp, top, far):
     fur = darker(sp["fur"], 0.12) if far else colour(sp["fur"])
     x, y = top
-    rounded_rect(ctx, x - 19, y - 128, 38, 140, 18)
+    rounded_rect(ctx, x - 23, y - 128, 46, 140, 22)
     paint(ctx, fur, INK, 4)
-    rounded_rect(ctx, x - 22, y - 132, 44, 30, 14)
+    rounded_rect(ctx, x - 26, y - 134, 52, 32, 16)
     paint(ctx, darker(sp["feet"], 0.1) if far else sp["feet"], INK, 4)
 
 
@@ -109,7 +109,7 @@ def tail(ctx, sp, base):
 
 def torso(ctx, sp, centre):
     x, y = centre
-    ellipse(ctx, x, y, 140, 84)
+    ellipse(ctx, x, y, 132, 84)
     paint(ctx, sp["fur"], INK, 5)
     ellipse(ctx, x - 10, y - 34, 90, 38)
     paint(ctx, sp["belly"], None)
@@ -131,7 +131,7 @@ def neck(ctx, sp, torso_centre, head):
 
 def ear(ctx, sp, head, side):
     """One ear; side -1 is the front (left) ear, +1 the back one."""
-    x, y = head
+    x, y = head[0], head[1] + HEAD_RADIUS - 105
     kind = sp["ears"]
     fur, inner = colour(sp["fur"]), lighter(sp["accent"], 0.4)
     if kind == "cat":
@@ -185,6 +185,7 @@ def mane(ctx, sp, centre):
     """Hair on top of the head: a pony's mane, a forelock for the others."""
     x, y = centre
     shade = colour(sp["hair"])
+    y += HEAD_RADIUS - 105
     if sp["ears"] == "pony":
         for i, (dx, dy, r) in enumerate(((10, 95, 40), (55, 80, 42), (85, 40, 40), (95, -10, 36), (80, -60, 30))):
             ellipse(ctx, x + dx, y + dy, r, r)
@@ -197,10 +198,10 @@ def mane(ctx, sp, centre):
 
 def eyes(ctx, centre, state):
     x, y = centre
-    for dx, scale in ((-26, 1.0), (26, 0.9)):
+    for dx, scale in ((-30, 1.0), (30, 0.92)):
         ex = x + dx
         if state == "open":
-            ellipse(ctx, ex, y, 19 * scale, 24 * scale)
+            ellipse(ctx, ex, y, 22 * scale, 28 * scale)
             paint(ctx, WHITE, INK, 4)
         elif state == "closed":
             ctx.move_to(ex - 17, y - 2)
@@ -233,10 +234,10 @@ def eyes(ctx, centre, state):
 
 def pupils(ctx, centre):
     x, y = centre
-    for dx, scale in ((-26, 1.0), (26, 0.9)):
-        ellipse(ctx, x + dx - 3, y - 2, 11 * scale, 14 * scale)
+    for dx, scale in ((-30, 1.0), (30, 0.92)):
+        ellipse(ctx, x + dx - 3, y - 2, 13 * scale, 17 * scale)
         paint(ctx, INK, None)
-        ellipse(ctx, x + dx - 6, y + 4, 4, 4)
+        ellipse(ctx, x + dx - 7, y + 5, 5, 5)
         paint(ctx, WHITE, None)
 
 
