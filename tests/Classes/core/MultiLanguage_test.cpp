@@ -35,16 +35,18 @@ protected:
         shortArray.append(engine::PlistValue::string("only one"));
         table.insert("GREAT", shortArray);
         m_table = table;
+        m_launchTable = towerPositions;
         towerPositions = &m_table;
     }
     ~MultiLanguageTest() override {
-        towerPositions = nullptr;
+        towerPositions = m_launchTable;
         HostBridge::install(nullptr);
         LanguageID = 13;
     }
 
     FixedLanguageHost m_host;
     engine::PlistValue m_table;
+    engine::PlistValue* m_launchTable;  // the table a launch in this process made, held for the process
 };
 
 TEST(LanguageNumber, IsThePositionOfTheCodeInTheListOrEnglish) {
