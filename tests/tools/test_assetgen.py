@@ -4,6 +4,7 @@ import base64
 import gzip
 import hashlib
 import json
+import math
 import os
 import plistlib
 import re
@@ -340,6 +341,118 @@ class Sounds(PackTest):
             named = os.path.basename(item["file"])[:-4].lower().replace("'", "").split()
             shared = [word for word in named if word in spoken]
             self.assertGreaterEqual(2 * len(shared), len(named), item["file"])
+
+
+def turned(point, degrees):
+    """A point turned clockwise on screen, as the engine turns nodes."""
+    t = math.radians(degrees)
+    return (point[0] * math.cos(t) + point[1] * math.sin(t), -point[0] * math.sin(t) + point[1] * math.cos(t))
+
+
+def plus(a, b):
+    return (a[0] + b[0], a[1] + b[1])
+
+
+# Level 4's rig numbers: face anchor, and the goggles' and cap's positions on the face, per scene.
+RIG = {
+    1: {"skeleton": "DressUp_Character_1", "face": "DressUp_character_1_face.png",
+        "dressup": ((0.5, 0.5), (179, 71), (39, 14)), "selection": ((0.05, 0.55), (65, 86), (-71, 33), True)},
+    2: {"skeleton": "DressUp_Character_2", "face": "DressUp_character_2_face.png",
+        "dressup": ((0.18, 0.6), (94, 93), (-5, 68)), "selection": ((0.18, 0.6), (91, 93), (-19, 62), True)},
+    3: {"skeleton": "DressUp_character_3", "face": "DressUp_character_3_face.png",
+        "dressup": ((0.1, 0.4), (100, 41), (-20, 55)), "selection": ((0.1, 0.4), (-33, 565), (65, 605), False)},
+    4: {"skeleton": "DressUp_character_4_1", "face": "DressUp_character_4_face.png",
+        "dressup": ((0.1, 0.54), (109, 109), (-51, 94)), "selection": ((0.1, 0.54), (118, 112), (-52, 100), True)},
+}
+
+
+class Layouts(PackTest):
+    """Pictures and skeletons sized and placed so the document's layouts and hit tests work."""
+
+    def skeleton(self, name):
+        with open(self.path(name + ".json"), encoding="utf-8") as stream:
+            data = json.load(stream)
+        world = {}
+        for bone in data["bones"]:
+            world[bone["name"]] = plus(world.get(bone.get("parent"), (0, 0)), (bone.get("x", 0), bone.get("y", 0)))
+        return data, world
+
+    def attachment_centre(self, name, slot, attachment):
+        data, world = self.skeleton(name)
+        bone = next(s["bone"] for s in data["slots"] if s["name"] == slot)
+        region = data["skins"][0]["attachments"][slot][attachment]
+        return plus(world[bone], (region["x"], region["y"])), region
+
+    def size(self, name):
+        return png_header(self.path(name))[:2]
+
+    def test_a_tap_on_a_popped_up_pet_s_head_hits_it(self):
+        hit = self.size("PopUp_Close.png")
+        for name, up, scale, head_point in (("Character_1", (240, 256), 0.6, (270, 485)),
+                                            ("Character_2", (240, 256), 0.6, (270, 485)),
+                                            ("character_3", (750, 270), 0.5, (786, 461)),
+                                            ("character_4_1", (750, 270), 0.5, (747, 465))):
+            head, _ = self.attachment_centre(name, "head", "head")
+            drawn = (up[0] + scale * head[0], up[1] + scale * head[1])
+            for axis in (0, 1):
+                self.assertLessEqual(abs(drawn[axis] - head_point[axis]), hit[axis] * 1.7 / 2, name)
+
+    def test_the_sofas_hide_the_pets_bodies_but_not_their_heads(self):
+        for sofa, centre, name, up, scale in (("Pillow_sofa_1.png", (312, 258), "Character_1", (240, 256), 0.6),
+                                              ("Pillow_sofa_2.png", (724, 261), "character_3", (750, 270), 0.5)):
+            top = centre[1] + self.size(sofa)[1] / 2
+            torso, region = self.attachment_centre(name, "torso", "torso")
+            head, head_region = self.attachment_centre(name, "head", "head")
+            self.assertGreaterEqual(top, up[1] + scale * (torso[1] + region["height"] / 2) - 10, sofa)
+            self.assertLess(top, up[1] + scale * head[1], sofa)
+
+    def test_the_drop_square_is_on_each_character_s_mouth(self):
+        for name, position, scale, mouth_point in (("Character_1", (161, 186), (-0.55, 0.55), (219, 413)),
+                                                   ("character_3", (328, 223), (-0.53, 0.53), (386, 445)),
+                                                   ("Character_2", (679, 214), (0.55, 0.55), (619, 450)),
+                                                   ("character_4_1", (816, 201), (0.55, 0.55), (758, 432)),
+                                                   ("Girl", (515, 96), (0.65, 0.65), (510, 441))):
+            mouth, region = self.attachment_centre(name, "mouth", "mouth_smile")
+            drawn = (position[0] + scale[0] * mouth[0], position[1] + scale[1] * mouth[1])
+            self.assertLess(math.dist(drawn, (mouth_point[0] + 7, mouth_point[1] + 7)), 25, name)
+
+    def test_worn_goggles_sit_on_the_eyes_and_caps_on_the_head_in_both_scenes(self):
+        for pet, rig in RIG.items():
+            data, world = self.skeleton(rig["skeleton"])
+            eyes, _ = self.attachment_centre(rig["skeleton"], "eyes", "eyes_open")
+            head, head_region = self.attachment_centre(rig["skeleton"], "head", "head")
+            face_rotation = -next(b.get("rotation", 0) for b in data["bones"] if b["name"] == "Face")
+            face_size = self.size(rig["face"])
+            for scene, (anchor, goggles, cap, *on_bone) in (("dressup", rig["dressup"]),
+                                                           ("selection", rig["selection"])):
+                attached = on_bone[0] if on_bone else True
+                origin, rotation = (world["Face"], face_rotation) if attached else ((0, 0), 0)
+
+                def placed(point):
+                    local = (point[0] - anchor[0] * face_size[0], point[1] - anchor[1] * face_size[1])
+                    return plus(origin, turned(local, rotation))
+
+                item_rotation = 210 if attached else 0
+                self.assertAlmostEqual(0, (rotation + item_rotation) % 360, msg=(pet, scene, "items upright"))
+                self.assertLess(math.dist(placed(goggles), eyes), 20, (pet, scene))
+                self.assertLess(math.dist(placed(cap), head), head_region["height"] / 2 + 40, (pet, scene))
+
+    def test_level_boards_stand_apart(self):
+        width, height = self.size("LvlScreen_1.png")
+        self.assertLess(width, 796 - 267)
+        self.assertLess(height, 542 - 221)
+
+    def test_the_card_fits_the_card_area_and_holds_the_text(self):
+        width, height = self.size("card_1.png")
+        self.assertLessEqual(width, 770 - 226)
+        self.assertLessEqual(height, 680 - 310)
+        self.assertGreater(width, 450)
+
+    def test_unfolded_setting_buttons_stay_on_screen_and_apart(self):
+        width = self.size("Setting_1_1.png")[0]
+        for name in ("Setting_2_1.png", "Setting_3_1.png", "Setting_4_1.png", "Setting_5_1.png"):
+            self.assertEqual(width, self.size(name)[0])
+        self.assertLess(6 + 4 * width + width / 2 - 44, 1024)
 
 
 class Regeneration(unittest.TestCase):

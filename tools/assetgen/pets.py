@@ -155,11 +155,10 @@ def ear(ctx, sp, head, side):
         shapes.polygon(ctx, [(base - 26, y + 80), (base + side * 6, y + 150), (base + 26, y + 80)])
         paint(ctx, fur, INK, 5)
     else:
-        base = x + side * 70
         ctx.save()
-        ctx.translate(base, y + 20)
-        ctx.rotate(side * -0.25)
-        ellipse(ctx, 0, 0, 34, 80)
+        ctx.translate(x + (95 if side > 0 else 15), y + (45 if side > 0 else 75))
+        ctx.rotate(-0.3 if side > 0 else 0.55)
+        ellipse(ctx, 0, 0, 36, 78)
         paint(ctx, darker(sp["fur"], 0.25), INK, 5)
         ctx.restore()
 

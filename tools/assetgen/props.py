@@ -1,6 +1,7 @@
 """Small things: buttons and their icons, food, stickers, the hand, cards, pillow, stars and particle textures."""
 import math
 
+import pets
 import shapes
 from pictures import drawer
 from shapes import colour, darker, ellipse, lighter, paint, rounded_rect, star
@@ -330,9 +331,8 @@ def motif_balloon(ctx, s):
 
 
 def motif_moon(ctx, s):
-    ctx.arc(0, 0, 0.4 * s, 0, 2 * math.pi)
-    ctx.arc_negative(0.18 * s, -0.1 * s, 0.32 * s, 2 * math.pi, 0)
-    paint(ctx, "#ffeaa7", "#d4ac0d", 3)
+    shapes.crescent(ctx, 0, 0, 0.42 * s, "#d4ac0d")
+    shapes.crescent(ctx, -0.02 * s, 0.01 * s, 0.37 * s, "#ffeaa7", bite=(0.5, -0.3))
 
 
 def motif_food(name):
@@ -665,8 +665,7 @@ def category_button(ctx, w, h, icon, on):
         shapes.glow(ctx, w / 2, h / 2, w / 2, "#fff6a0", 0.9)
     ellipse(ctx, w / 2, h / 2, w * 0.42, h * 0.42)
     paint(ctx, fill, WHITE, 6)
-    import pets
-    pets.item_icon(ctx, w / 2, h / 2, w * 0.62, icon)
+    pets.item_icon(ctx, w / 2, h / 2, w * 0.78, icon)
 
 
 @drawer("particle_texture")

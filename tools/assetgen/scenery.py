@@ -2,6 +2,7 @@
 import math
 
 import props
+import pets
 import shapes
 from pictures import drawer
 from shapes import colour, darker, ellipse, lighter, paint, rounded_rect, star
@@ -34,13 +35,11 @@ def walls(ctx, w, h, top, bottom, floor, floor_share):
 
 
 def deco_bunting(ctx, w, h):
-    for row, sag in ((0, 60), (1, 40)):
-        y0 = 40 + row * 70
-        for i in range(14):
-            x = i * w / 13
-            y = y0 + sag * math.sin(math.pi * i / 13)
-            shapes.polygon(ctx, [(x - 26, y), (x + 26, y), (x, y + 50)])
-            paint(ctx, ["#ff6b9d", "#feca57", "#48dbfb", "#2ed573"][(i + row) % 4], WHITE, 3)
+    for i in range(21):
+        x = i * w / 20
+        y = 4 + 14 * math.sin(math.pi * i / 20)
+        shapes.polygon(ctx, [(x - 20, y), (x + 20, y), (x, y + 36)])
+        paint(ctx, ["#ff6b9d", "#feca57", "#48dbfb", "#2ed573"][i % 4], WHITE, 3)
     for x, y, shade in ((90, 330, "#ff4757"), (150, 290, "#48dbfb"), (930, 320, "#feca57"), (870, 280, "#a55eea")):
         ctx.move_to(x, y + 55)
         ctx.curve_to(x - 10, y + 110, x + 10, y + 150, x, y + 200)
@@ -67,9 +66,7 @@ def window(ctx, x, y, w, h, night=True):
                                                         (1, "#4b3f9e" if night else "#d0f0ff")]))
     ctx.fill()
     if night:
-        ctx.arc(x + w * 0.7, y + h * 0.3, w * 0.14, 0, 2 * math.pi)
-        ctx.arc_negative(x + w * 0.76, y + h * 0.25, w * 0.12, 2 * math.pi, 0)
-        paint(ctx, "#fff3b0", None)
+        shapes.crescent(ctx, x + w * 0.7, y + h * 0.3, w * 0.14, "#fff3b0")
         for i in range(7):
             shapes.sparkle(ctx, x + w * ((i * 0.37) % 1), y + h * ((i * 0.61) % 0.9 + 0.05), 6)
     ctx.set_source_rgb(*WHITE)
@@ -163,8 +160,7 @@ def background(ctx, w, h, room):
 def splash(ctx, w, h):
     walls(ctx, w, h, "#1b1f5e", "#6c4fc4", "#3c8d5a", 0.18)
     deco_stars(ctx, w, int(h * 0.7))
-    ctx.arc(w * 0.82, h * 0.18, 60, 0, 2 * math.pi)
-    paint(ctx, "#fff3b0", None)
+    shapes.crescent(ctx, w * 0.82, h * 0.18, 60, "#fff3b0")
     rounded_rect(ctx, w * 0.36, h * 0.5, w * 0.28, h * 0.34, 10)
     paint(ctx, "#ffcf9e", "#8a5a3a", 5)
     shapes.polygon(ctx, [(w * 0.33, h * 0.51), (w * 0.5, h * 0.33), (w * 0.67, h * 0.51)])
@@ -250,7 +246,6 @@ def board_picture(ctx, w, h, theme):
             props.FOODS[food](ctx, w * 0.3, h * 0.56)
             ctx.restore()
     else:
-        import pets
         pets.item_icon(ctx, w * 0.35, h * 0.5, h * 0.8, "dress")
         pets.item_icon(ctx, w * 0.7, h * 0.45, h * 0.6, "cap")
 
@@ -345,22 +340,25 @@ def dining_chair(ctx, w, h, tint):
 
 @drawer("dining_table")
 def dining_table(ctx, w, h):
-    for x in (0.08, 0.88):
-        rounded_rect(ctx, w * x, h * 0.3, w * 0.04, h * 0.68, 6)
+    """A long table seen from the front; its cloth-covered top fills the upper quarter, where food stands."""
+    top, skirt = h * 0.14, h * 0.58
+    for x in (0.1, 0.86):
+        rounded_rect(ctx, w * x, skirt - 20, w * 0.04, h - skirt + 18, 8)
         paint(ctx, "#a0714f", "#5e4330", 3)
-    ellipse(ctx, w / 2, h * 0.2, w * 0.49, h * 0.18)
-    paint(ctx, WHITE, "#d63031", 5)
-    rounded_rect(ctx, w * 0.01, h * 0.2, w * 0.98, h * 0.36, 30)
+    rounded_rect(ctx, w * 0.01, top, w * 0.98, skirt - top, 24)
     paint(ctx, WHITE, "#d63031", 5)
     ctx.save()
-    rounded_rect(ctx, w * 0.01, h * 0.2, w * 0.98, h * 0.36, 30)
+    rounded_rect(ctx, w * 0.01, top, w * 0.98, skirt - top, 24)
     ctx.clip()
-    for i in range(0, w, 40):
-        ctx.rectangle(i, h * 0.2, 20, h * 0.4)
-        paint(ctx, (1, 0.45, 0.5, 0.5), None)
+    for i in range(0, w, 44):
+        ctx.rectangle(i, top, 22, skirt)
+        paint(ctx, (1, 0.45, 0.5, 0.55), None)
     ctx.restore()
-    ellipse(ctx, w / 2, h * 0.2, w * 0.47, h * 0.15)
-    paint(ctx, "#fff5f5", None)
+    for i in range(17):
+        ellipse(ctx, w * (0.03 + i * 0.059), skirt, w * 0.032, h * 0.03)
+        paint(ctx, WHITE, "#d63031", 3)
+    ellipse(ctx, w / 2, top, w * 0.49, top - 4)
+    paint(ctx, "#fff5f5", "#d63031", 5)
 
 
 @drawer("plate")

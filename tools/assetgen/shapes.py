@@ -154,3 +154,16 @@ def sparkle(ctx, cx, cy, size, value="#fff6a0"):
     star(ctx, cx, cy, size, size * 0.3, points=4)
     ctx.set_source_rgb(*colour(value)[:3])
     ctx.fill()
+
+
+def crescent(ctx, cx, cy, radius, fill, bite=(0.45, -0.25)):
+    """A crescent moon: a disc with a smaller disc bitten out of it, offset by bite (times the radius)."""
+    ctx.push_group()
+    ctx.arc(cx, cy, radius, 0, 2 * math.pi)
+    ctx.set_source_rgb(*colour(fill)[:3])
+    ctx.fill()
+    ctx.set_operator(cairo.OPERATOR_CLEAR)
+    ctx.arc(cx + bite[0] * radius, cy + bite[1] * radius, radius * 0.82, 0, 2 * math.pi)
+    ctx.fill()
+    ctx.pop_group_to_source()
+    ctx.paint()
