@@ -1,5 +1,6 @@
 #include "levels/pillow/Pillow_View.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,12 @@ constexpr double kHitPercent = 6.66;
 constexpr const char* kHitSound = "PILLO HIT.mp3";
 constexpr const char* kHitAnimation = "Pillow_Fight";
 
-const std::vector<const char*> kAppreciationLines{
-    "WOW .mp3", "GOING GREAT .mp3", "TOO GOOD .mp3", "WHAT AN AIM .mp3", "SO QUICK .mp3", "LOVELY .mp3",
-    "SO NICE .mp3"};
-const std::vector<const char*> kMissLines{"BE ATTANTIVE .mp3",  "LOOK PROPERLY .mp3",      "AW YOU JUST MISSED .mp3",
-                                          "TRY  AGAIN .mp3",    "AWW YOU MISSED IT .mp3", "TAKE A PROPER AIM .mp3"};
+const std::vector<const char*> kAppreciationLines{"WOW .mp3",         "GOING GREAT .mp3", "TOO GOOD .mp3",
+                                                  "WHAT AN AIM .mp3", "SO QUICK .mp3",    "LOVELY .mp3",
+                                                  "SO NICE .mp3"};
+const std::vector<const char*> kMissLines{"BE ATTANTIVE .mp3",       "LOOK PROPERLY .mp3",
+                                          "AW YOU JUST MISSED .mp3", "TRY  AGAIN .mp3",
+                                          "AWW YOU MISSED IT .mp3",  "TAKE A PROPER AIM .mp3"};
 
 engine::Engine& engineNow() {
     return engine::Engine::current();
@@ -97,8 +99,7 @@ engine::Sprite* fullScaleSprite(const char* file, engine::Vec2 designPoint) {
 
 engine::ParticleSystem* burstAt(const char* file, engine::Vec2 point) {
     engine::ParticleSystem* burst = engine::ParticleSystem::create(file);
-    burst->setScaleX(Layout::sx());
-    burst->setScaleY(Layout::sy());
+    setFullScale(burst);
     burst->setPosition(point);
     return burst;
 }
@@ -117,7 +118,8 @@ Pillow_View* Pillow_View::create() {
 }
 
 Pillow_View::~Pillow_View() {
-    if (Settingpillow && Settingpillow->parent() == this)
+    const std::vector<engine::Node*>& children = this->children();
+    if (std::find(children.begin(), children.end(), Settingpillow) != children.end())
         Settingpillow = nullptr;
 }
 
@@ -157,9 +159,11 @@ void Pillow_View::addSettingPanel() {
 
 void Pillow_View::playIntroVoice() {
     const bool even = (nextRandom() & 1) == 0;
-    const char* opening = even ? "LET'S PLAY AN INTERESTING GAME.mp3" : "WE ARE GOING TO PLAY A PILLOW FIGHT .mp3";
-    runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), SoundAction::create(opening, 2.5f, 0),
-                                        SoundAction::create("YOU NEED TO HIT THE PET.mp3", 2.5f, 0)}));
+    const char* opening =
+        even ? "LET'S PLAY AN INTERESTING GAME.mp3" : "WE ARE GOING TO PLAY A PILLOW FIGHT .mp3";
+    runAction(
+        engine::Sequence::create({engine::DelayTime::create(1.0f), SoundAction::create(opening, 2.5f, 0),
+                                  SoundAction::create("YOU NEED TO HIT THE PET.mp3", 2.5f, 0)}));
 }
 
 void Pillow_View::addBackground() {
@@ -189,7 +193,8 @@ void Pillow_View::addHeadEffect() {
     std::vector<std::string> frames;
     for (int frame = 1; frame <= 6; ++frame)
         frames.push_back("HeadAni_" + std::to_string(frame) + ".png");
-    headEffect->runAction(engine::RepeatForever::create(engine::Animate::create(engine::Animation::create(frames, 0.1f))));
+    headEffect->runAction(
+        engine::RepeatForever::create(engine::Animate::create(engine::Animation::create(frames, 0.1f))));
     addChild(headEffect);
 }
 
@@ -225,9 +230,9 @@ void Pillow_View::addProgressBar() {
 
 void Pillow_View::addLabels() {
     const auto makeLabel = [this](const char* key) {
-        engine::Label* label = engine::Label::createWithTTF(QozMultiLanguageString(key), "GROBOLD", 100, {0, 0},
-                                                            engine::TextHAlignment::Center,
-                                                            engine::TextVAlignment::Top);
+        engine::Label* label =
+            engine::Label::createWithTTF(QozMultiLanguageString(key), "GROBOLD", 100, {0, 0},
+                                         engine::TextHAlignment::Center, engine::TextVAlignment::Top);
         label->setScale(0);
         label->setPosition(placed({514, 500}));
         label->setTextColor({0, 0, 255, 255});
@@ -366,13 +371,15 @@ void Pillow_View::shakeHead() {
 }
 
 void Pillow_View::pulsePillow() {
-    pillow->runAction(engine::Sequence::create(
-        {elasticScaleTo(0.2f, 0.9f * Layout::sx(), 0.9f * Layout::sy()), elasticScaleTo(0.2f, Layout::sx(), Layout::sy())}));
+    pillow->runAction(
+        engine::Sequence::create({elasticScaleTo(0.2f, 0.9f * Layout::sx(), 0.9f * Layout::sy()),
+                                  elasticScaleTo(0.2f, Layout::sx(), Layout::sy())}));
 }
 
 void Pillow_View::sendPillowHome(bool toRight, float delay, float duration) {
     pillow->setFlippedX(!toRight);
-    pillow->runAction(delayThen(delay, engine::MoveTo::create(duration, toRight ? pillowRestRight : pillowRestLeft)));
+    pillow->runAction(
+        delayThen(delay, engine::MoveTo::create(duration, toRight ? pillowRestRight : pillowRestLeft)));
 }
 
 void Pillow_View::finishLevel() {
@@ -402,15 +409,16 @@ skeleton::SkeletonNode* Pillow_View::pet(int number) const {
 
 void Pillow_View::raisePet(int number) {
     const PillowPet& info = PillowPet::numbered(number);
-    pet(number)->runAction(
-        engine::Sequence::create({relativeScaleTo(0.01f, info.upScale), engine::MoveTo::create(0.5f, placed(info.upPoint))}));
+    pet(number)->runAction(engine::Sequence::create(
+        {relativeScaleTo(0.01f, info.upScale), engine::MoveTo::create(0.5f, placed(info.upPoint))}));
     hitArea->runAction(delayThen(0.5f, engine::MoveTo::create(0.01f, placed(info.headPoint))));
 }
 
 void Pillow_View::lowerPet(int number, float delay, float dropDuration) {
     const PillowPet& info = PillowPet::numbered(number);
-    pet(number)->runAction(delayThen(delay, engine::Sequence::create({engine::MoveTo::create(dropDuration, placed(info.downPoint)),
-                                                                    engine::ScaleTo::create(0.01f, 0)})));
+    pet(number)->runAction(delayThen(
+        delay, engine::Sequence::create({engine::MoveTo::create(dropDuration, placed(info.downPoint)),
+                                         engine::ScaleTo::create(0.01f, 0)})));
 }
 
 void Pillow_View::Animal_Come() {
@@ -461,8 +469,8 @@ void Pillow_View::hint_call() {
     hintRing->setPosition(placed({238, 514}));
     hintRing->setScale(0.7f * unit);
     addChild(hintRing, 20);
-    hintRing->runAction(engine::RepeatForever::create(
-        engine::Sequence::create({elasticScaleTo(0.6f, 0.9f * unit, 0.9f * unit), elasticScaleTo(0.6f, unit, unit)})));
+    hintRing->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {elasticScaleTo(0.6f, 0.9f * unit, 0.9f * unit), elasticScaleTo(0.6f, unit, unit)})));
 }
 
 void Pillow_View::Hint_Out() {
@@ -491,8 +499,9 @@ void Pillow_View::Lable_Effect(engine::Label* label) {
         return;
     const float x = Layout::sx();
     const float y = Layout::sy();
-    label->runAction(engine::Sequence::create({elasticScaleTo(0.3f, x, y), elasticScaleTo(0.3f, 0.3f * x, 0.3f * y),
-                                               elasticScaleTo(0.3f, x, y), elasticScaleTo(0.3f, 0, 0)}));
+    label->runAction(
+        engine::Sequence::create({elasticScaleTo(0.3f, x, y), elasticScaleTo(0.3f, 0.3f * x, 0.3f * y),
+                                  elasticScaleTo(0.3f, x, y), elasticScaleTo(0.3f, 0, 0)}));
 }
 
 void Pillow_View::phase_CompleteParitcles() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct IntroCase {
     uint32_t draw;
     const char* opening;
 };
+
+void PrintTo(const IntroCase& introCase, std::ostream* out) {
+    *out << "draw " << introCase.draw;
+}
 
 class PillowIntroTest : public PillowLevelTest, public ::testing::WithParamInterface<IntroCase> {};
 

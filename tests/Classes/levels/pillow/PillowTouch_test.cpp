@@ -65,6 +65,16 @@ TEST_F(PillowTouchTest, MissesSwingThePillowAndSayALineAtMostOnceIn2Point3Second
     EXPECT_FALSE(m_view->pillowSprite()->isFlippedX());
 }
 
+TEST_F(PillowTouchTest, AHitCutsTheMissPopShort) {
+    startAfterGuidedHit({0, 0, 1, 1, 0});
+    tapInFrame(kFirstTurnFrame + 40, kMissA);
+    ASSERT_GT(missedLabel()->numberOfRunningActions(), 0u);
+    tapHead(2);
+    EXPECT_EQ(m_view->countedHits(), 1);
+    EXPECT_EQ(missedLabel()->numberOfRunningActions(), 0u);
+    EXPECT_EQ(missedLabel()->scale(), 0.0f);
+}
+
 TEST_F(PillowTouchTest, DraggingThePillowHidesThePanelUntilTheFingerLifts) {
     startAfterGuidedHit({0, 0, 0, 0});
     stepToFrame(150);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "PillowLevelTest.h"
@@ -22,6 +24,10 @@ struct TurnsCase {
     std::vector<uint32_t> randomValues;  // from the intro's draw on
     std::vector<Turn> turns;
 };
+
+void PrintTo(const TurnsCase& turnsCase, std::ostream* out) {
+    *out << turnsCase.name;
+}
 
 class PillowTurnsTest : public PillowLevelTest, public ::testing::WithParamInterface<TurnsCase> {};
 
@@ -51,8 +57,9 @@ TEST_P(PillowTurnsTest, EachTurnComesWhenThePreviousOneSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gaps, PillowTurnsTest,
-    ::testing::Values(TurnsCase{"NoHits", {0, 0, 0, 2, 5}, {{331, 1, false}, {535, 3, false}, {733, 2, false}}},
-                      TurnsCase{"HitThenMiss", {0, 0, 4, 0, 3, 1}, {{331, 1, true}, {595, 4, false}, {793, 2, false}}}),
+    ::testing::Values(
+        TurnsCase{"NoHits", {0, 0, 0, 2, 5}, {{331, 1, false}, {535, 3, false}, {733, 2, false}}},
+        TurnsCase{"HitThenMiss", {0, 0, 4, 0, 3, 1}, {{331, 1, true}, {595, 4, false}, {793, 2, false}}}),
     [](const ::testing::TestParamInfo<TurnsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,10 +15,10 @@
 namespace {
 
 using pillow_testing::frames;
-using pillow_testing::PlayedEffect;
 using pillow_testing::PillowLevelTest;
+using pillow_testing::PlayedEffect;
 
-const std::vector<std::string> kAppreciationLines{"WOW .mp3",        "GOING GREAT .mp3", "TOO GOOD .mp3",
+const std::vector<std::string> kAppreciationLines{"WOW .mp3",         "GOING GREAT .mp3", "TOO GOOD .mp3",
                                                   "WHAT AN AIM .mp3", "SO QUICK .mp3",    "LOVELY .mp3",
                                                   "SO NICE .mp3"};
 
@@ -55,6 +55,8 @@ protected:
         uint64_t turnStart = kFirstTurnFrame;
         for (int turn = 0; turn < kCountedHits; ++turn, turnStart += kTurnAfterHit) {
             stepToFrame(turnStart + kTapIntoTurn - 1);
+            if (turn > 0)
+                expectPillowHomeAfterHitting(petOfTurn(turn - 1));
             EXPECT_EQ(m_view->turnPet(), petOfTurn(turn));
             tapHead(petOfTurn(turn));
             const std::vector<std::string> heard = effectFilesFrom(frame());
@@ -65,6 +67,12 @@ protected:
             EXPECT_EQ(m_view->progressPercentage(), static_cast<float>((turn + 1) * 6.66));
         }
         return frame();
+    }
+    void expectPillowHomeAfterHitting(int pet) {
+        const bool right = PillowPet::numbered(pet).pillowRestsRight;
+        EXPECT_EQ(m_view->pillowSprite()->position(),
+                  right ? engine::Vec2(706, 257) : engine::Vec2(322, 271));
+        EXPECT_EQ(m_view->pillowSprite()->isFlippedX(), !right);
     }
     uint64_t playToCompletion() {
         startLevel(wholeGameScript());
@@ -77,7 +85,9 @@ protected:
                 return true;
         return false;
     }
-    [[nodiscard]] bool showsClosingBurst() const { return showsBurst("PhaseCompleteParticle copy.plist", {512, 384}); }
+    [[nodiscard]] bool showsClosingBurst() const {
+        return showsBurst("PhaseCompleteParticle copy.plist", {512, 384});
+    }
 };
 
 TEST_F(PillowGameTest, TheGuidedHitDoesNotCountAndFifteenCountedHitsFillTheBar) {
@@ -139,6 +149,8 @@ TEST_F(PillowGameTest, TheBackKeyDuringTheClosingEffectsLeavesOnceForTheLevelSel
     EXPECT_DOUBLE_EQ(std::get<double>(*replaces.back().field("duration")), 1.0);
     EXPECT_EQ(eventsOfKind("effects").size(), 1u);
     EXPECT_EQ(std::get<std::string>(*eventsOfKind("effects").front().field("action")), "stop_all");
+    stepFrames(frames(1.0));
+    EXPECT_EQ(Settingpillow, nullptr);
 }
 
 }  // namespace
