@@ -101,7 +101,12 @@ def rig(rig_class):
     r.slot("hair_back", "head", {"hair_back": hair_back})
     r.slot("leg_left", "leg_left", {"leg_left": lambda ctx: leg(ctx, -30)})
     r.slot("leg_right", "leg_right", {"leg_right": lambda ctx: leg(ctx, 30)})
+    # Upper arms behind the torso, forearms in front: clapping, the hands rise to the chin, above the party table.
+    for side in SHOULDERS:
+        r.slot(f"arm_upper_{side}", f"arm_upper_{side}", {f"arm_upper_{side}": lambda ctx, s=side: upper_arm(ctx, s)})
     r.slot("torso", "torso", {"torso": torso})
+    for side in SHOULDERS:
+        r.slot(f"arm_lower_{side}", f"arm_lower_{side}", {f"arm_lower_{side}": lambda ctx, s=side: lower_arm(ctx, s)})
     r.slot("head", "head", {"head": head})
     r.slot("hair_front", "head", {"hair_front": hair_front})
     r.slot("eyes", "head", {f"eyes_{state}": lambda ctx, s=state: pets.eyes(ctx, EYES, s)
@@ -109,9 +114,6 @@ def rig(rig_class):
     r.slot("pupils", "pupils", {"pupils": lambda ctx: pets.pupils(ctx, EYES)})
     r.slot("mouth", "head", {f"mouth_{state}": lambda ctx, s=state: pets.mouth(ctx, MOUTH, s)
                              for state in ("smile", "open", "sad", "chew")})
-    for side in SHOULDERS:
-        r.slot(f"arm_upper_{side}", f"arm_upper_{side}", {f"arm_upper_{side}": lambda ctx, s=side: upper_arm(ctx, s)})
-        r.slot(f"arm_lower_{side}", f"arm_lower_{side}", {f"arm_lower_{side}": lambda ctx, s=side: lower_arm(ctx, s)})
     return r
 
 
@@ -122,9 +124,20 @@ def arms(m, keys):
         m.rotate(f"arm_lower_{side}", [(t, sign * lower) for t, _, lower in keys])
 
 
+# Arm angles (left arm; the right one mirrors them) that bring the hands together under the chin.
+CLAP = (42, 129)
+CLAP_APART = (42, 110)
+
+
 def claps(m, d, count):
     step = d / (2 * count)
-    arms(m, [(round(i * step, 3), -12, 128 if i % 2 else 104) for i in range(2 * count + 1)])
+    arms(m, [(round(i * step, 3),) + (CLAP if i % 2 else CLAP_APART) for i in range(2 * count + 1)])
+
+
+def hand_to_chin(m, d):
+    upper, lower = CLAP
+    m.rotate("arm_upper_right", [(0, 0), (0.3, -upper), (d - 0.3, -upper), (d, 0)])
+    m.rotate("arm_lower_right", [(0, 0), (0.3, -lower), (d - 0.3, -lower), (d, 0)])
 
 
 def motion(m, name):
@@ -142,13 +155,13 @@ def motion(m, name):
         "Down": lambda: (a.face(m, "eyes_open", "mouth_smile"), a.look(m, 1.0, 0, -9, 0)),
         "Ignore_Food": lambda: ignore_food(m),
         "Eating": lambda: (a.face(m, "eyes_happy", "mouth_open", pupils=False), a.munch(m, 2.0, 5),
-                           arms(m, [(0, 0, 0), (0.3, -20, 120), (1.7, -20, 120), (2.0, 0, 0)])),
+                           hand_to_chin(m, 2.0)),
         "Clapping_Step_1": lambda: (a.face(m, "eyes_happy", "mouth_open", pupils=False),
-                                    arms(m, [(0, 0, 0), (0.4, -12, 104)])),
+                                    arms(m, [(0, 0, 0), (0.4,) + CLAP_APART])),
         "Clapping_Step_2": lambda: (a.face(m, "eyes_happy", "mouth_open", pupils=False), claps(m, 0.6, 3),
                                     a.bounce(m, "hips", 0.6, 3, 8)),
         "Clapping_Step_3": lambda: (a.face(m, "eyes_happy", "mouth_smile", pupils=False),
-                                    arms(m, [(0, -12, 104), (0.4, 0, 0)])),
+                                    arms(m, [(0,) + CLAP_APART, (0.4, 0, 0)])),
     }
     recipes[name]()
 
