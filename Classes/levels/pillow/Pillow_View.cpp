@@ -256,6 +256,8 @@ void Pillow_View::registerTouchHandler() {
     listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
+    // A lost touch ends a drag too, or the setting panel would stay hidden for the rest of the level.
+    listener->onTouchCancelled = [this](engine::Touch* touch) { onTouchEnded(touch); };
     engineNow().input().addTouchListener(listener, this);
 }
 

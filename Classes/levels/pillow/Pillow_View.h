@@ -59,9 +59,6 @@ public:
     // number 1 to 4.
     [[nodiscard]] skeleton::SkeletonNode* pet(int number) const;
     [[nodiscard]] engine::Sprite* pillowSprite() const { return pillow; }
-    [[nodiscard]] engine::Sprite* hitAreaSprite() const { return hitArea; }
-    // The layer's own coordinates.
-    [[nodiscard]] engine::Vec2 lastTouchPoint() const { return touchPoint; }
 
 private:
     void addSettingPanel();

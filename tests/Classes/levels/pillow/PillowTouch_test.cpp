@@ -75,7 +75,10 @@ TEST_F(PillowTouchTest, AHitCutsTheMissPopShort) {
     EXPECT_EQ(missedLabel()->scale(), 0.0f);
 }
 
-TEST_F(PillowTouchTest, DraggingThePillowHidesThePanelUntilTheFingerLifts) {
+// A finger that lifts, or a touch the host takes back.
+class PillowDragTest : public PillowTouchTest, public ::testing::WithParamInterface<engine::TouchPhase> {};
+
+TEST_P(PillowDragTest, DraggingThePillowHidesThePanelUntilTheTouchEnds) {
     startAfterGuidedHit({0, 0, 0, 0});
     stepToFrame(150);
     touch(engine::TouchPhase::Began, m_view->pillowSprite()->position());
@@ -87,11 +90,14 @@ TEST_F(PillowTouchTest, DraggingThePillowHidesThePanelUntilTheFingerLifts) {
     touch(engine::TouchPhase::Moved, head);
     stepFrames(1);
     expectAt(m_view->pillowSprite(), head);
-    touch(engine::TouchPhase::Ended, head);
+    touch(GetParam(), head);
     stepFrames(1);
     EXPECT_TRUE(Settingpillow->menu()->isVisible());
     EXPECT_EQ(effectFilesFrom(151), Files{"Tap button.mp3"});
 }
+
+INSTANTIATE_TEST_SUITE_P(EndedOrCancelled, PillowDragTest,
+                         ::testing::Values(engine::TouchPhase::Ended, engine::TouchPhase::Cancelled));
 
 TEST_F(PillowTouchTest, ATapOnThePillowInsideTheHitAreaIsAHit) {
     startAfterGuidedHit({0, 0, 0, 0});
