@@ -4,9 +4,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
-#include <numbers>
+#include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -338,7 +337,7 @@ void acceleratedFloor(benchmark::State& state) {
 }
 
 void configure(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->MinTime(0.5);
+    b->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true)->MinTime(0.2);
 }
 
 }  // namespace
@@ -348,4 +347,14 @@ BENCHMARK(softwareFloor)->Apply(configure);
 BENCHMARK(acceleratedOurs)->Apply(configure);
 BENCHMARK(acceleratedFloor)->Apply(configure);
 
-BENCHMARK_MAIN();
+// Ours and the floor take turns, so a busy machine slows both alike.
+int main(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
