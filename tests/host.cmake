@@ -1,2 +1,9 @@
 # The runner's tests: script, options, trace, scripted runs, and the SDL backends (dummy drivers).
 pp_test_suite(host_tests host runner_lib)
+
+# The demo round of `make run`, played by the real program with the game plugged in.
+set(DEMO_ROUND_DIR ${CMAKE_CURRENT_BINARY_DIR}/demo-round)
+add_test(NAME pyjama_party_demo_round
+         COMMAND pyjama-party --headless --script ${CMAKE_SOURCE_DIR}/host/demo.script --shots ${DEMO_ROUND_DIR}
+                 --writable ${DEMO_ROUND_DIR}/writable --trace ${DEMO_ROUND_DIR}/trace.jsonl)
+set_tests_properties(pyjama_party_demo_round PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
