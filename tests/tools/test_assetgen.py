@@ -455,22 +455,49 @@ class Layouts(PackTest):
         self.assertLess(6 + 4 * width + width / 2 - 44, 1024)
 
 
+def small_manifest(folder, items):
+    path = os.path.join(folder, "manifest.json")
+    with open(path, "w", encoding="utf-8") as stream:
+        json.dump({"items": items}, stream)
+    return path
+
+
 class Regeneration(unittest.TestCase):
-    def test_second_run_rebuilds_nothing_and_output_is_deterministic(self):
+    ITEMS = [item for item in manifest.load() if item["file"] in ("close.png", "Girl.json", "GREAT .mp3")]
+
+    def run_small(self, folder, items):
+        out = os.path.join(folder, "pack")
+        result = subprocess.run(["/usr/bin/python3", os.path.join(TOOL, "assetgen.py"), "--out", out,
+                                 "--manifest", small_manifest(folder, items)], capture_output=True, text=True)
+        self.assertEqual(0, result.returncode, result.stderr)
+        return out, result.stdout
+
+    def test_whole_pack_second_run_rebuilds_nothing_and_output_is_deterministic(self):
         with tempfile.TemporaryDirectory() as folder:
             first, second = os.path.join(folder, "a"), os.path.join(folder, "b")
             self.assertEqual(0, generate(first).returncode)
-            again = generate(first)
-            self.assertIn("0 of", again.stdout)
+            self.assertIn("assetgen: 0 of", generate(first).stdout)
             self.assertEqual(0, generate(second).returncode)
             self.assertEqual(digest_tree(first), digest_tree(second))
 
-    def test_a_changed_or_deleted_file_is_rebuilt(self):
+    def test_only_changed_or_deleted_items_are_rebuilt(self):
         with tempfile.TemporaryDirectory() as folder:
-            self.assertEqual(0, generate(folder).returncode)
-            os.remove(os.path.join(folder, "Girl.atlas"))
-            self.assertIn("1 of", generate(folder).stdout)
-            self.assertTrue(os.path.exists(os.path.join(folder, "Girl.atlas")))
+            out, said = self.run_small(folder, self.ITEMS)
+            self.assertIn("3 of 3", said)
+            changed = [dict(item, size=[70, 70]) if item["file"] == "close.png" else item for item in self.ITEMS]
+            out, said = self.run_small(folder, changed)
+            self.assertIn("1 of 3", said)
+            self.assertEqual((70, 70, 6), png_header(os.path.join(out, "close.png")))
+            os.remove(os.path.join(out, "Girl.atlas"))
+            out, said = self.run_small(folder, changed)
+            self.assertIn("1 of 3", said)
+            self.assertTrue(os.path.exists(os.path.join(out, "Girl.atlas")))
+
+    def test_files_of_an_item_that_left_the_manifest_are_removed(self):
+        with tempfile.TemporaryDirectory() as folder:
+            out, _ = self.run_small(folder, self.ITEMS)
+            out, _ = self.run_small(folder, [item for item in self.ITEMS if item["file"] != "Girl.json"])
+            self.assertEqual({"close.png", "GREAT .mp3"}, pack_files(out))
 
     def test_a_missing_program_is_reported_with_its_package(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -117,9 +117,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", required=True, help="folder of the asset pack")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--manifest", default=manifest.MANIFEST_PATH, help="the list of items to write")
     args = parser.parse_args()
     out = os.path.abspath(args.out)
-    items = manifest.load()
+    items = manifest.load(args.manifest)
     sources = sources_hash()
     wanted = {item["file"]: item_hash(item, sources) for item in items}
     pending = [item for item in items if not is_current(out, item, wanted[item["file"]])]

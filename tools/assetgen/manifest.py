@@ -11,11 +11,14 @@ def load(path=MANIFEST_PATH):
 
 
 def files_of(item):
-    """Every pack file an item writes; a skeleton also writes its atlas and atlas page."""
+    """Every pack file an item writes: a skeleton also writes its atlas and atlas page, a particle
+    system its texture."""
     names = [item["file"]]
     for companion in ("atlas", "page"):
         if companion in item:
             names.append(item[companion])
+    if "texture" in item:
+        names.append(item["texture"]["file"])
     return names
 
 

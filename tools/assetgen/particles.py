@@ -4,7 +4,6 @@ import gzip
 import os
 import plistlib
 
-import manifest
 import pictures
 
 ADDITIVE = (770, 1)
@@ -115,7 +114,9 @@ def description(style, texture_name, texture_png):
 
 
 def build(item, out):
-    texture = next(picture for picture in manifest.load() if picture["file"] == item["texture"])
-    values = description(item["style"], item["texture"], pictures.render_png(texture))
+    texture = pictures.render_png(item["texture"])
+    with open(os.path.join(out, item["texture"]["file"]), "wb") as stream:
+        stream.write(texture)
+    values = description(item["style"], item["texture"]["file"], texture)
     with open(os.path.join(out, item["file"]), "wb") as stream:
         plistlib.dump(values, stream, fmt=plistlib.FMT_XML, sort_keys=True)
