@@ -75,25 +75,15 @@ bool SdlMixerBackend::playEffect(int id, const std::string& path, bool loop, flo
     Mix_Chunk* sound = chunk(path);
     if (!sound)
         return false;
-    forgetFinishedChannels();
-    int channel = Mix_GroupAvailable(-1);
-    if (channel < 0) {
-        const int count = Mix_AllocateChannels(static_cast<int>(m_idOfChannel.size()) + kExtraChannels);
-        m_idOfChannel.resize(static_cast<size_t>(count), 0);
-        m_gainOfChannel.resize(static_cast<size_t>(count), 1);
-        channel = Mix_GroupAvailable(-1);
-    }
+    const int channel = freeChannel();
     if (channel < 0)
         return true;  // the sound is fine; there is just no room to play it now
-    const auto index = static_cast<size_t>(channel);
-    m_gainOfChannel[index] = gain;
+    m_gainOfChannel[static_cast<size_t>(channel)] = gain;
     applyVolume(channel);
-    const float clampedPan = std::clamp(pan, -1.0f, 1.0f);
-    Mix_SetPanning(channel, static_cast<Uint8>(255 * std::min(1.0f, 1 - clampedPan)),
-                   static_cast<Uint8>(255 * std::min(1.0f, 1 + clampedPan)));
+    applyPan(channel, pan);
     if (Mix_PlayChannel(channel, sound, loop ? -1 : 0) < 0)
         return true;
-    m_idOfChannel[index] = id;
+    m_idOfChannel[static_cast<size_t>(channel)] = id;
     return true;
 }
 
@@ -143,11 +133,27 @@ Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
     return loaded;
 }
 
+int SdlMixerBackend::freeChannel() {
+    forgetFinishedChannels();
+    if (const int channel = Mix_GroupAvailable(-1); channel >= 0)
+        return channel;
+    const int count = Mix_AllocateChannels(static_cast<int>(m_idOfChannel.size()) + kExtraChannels);
+    m_idOfChannel.resize(static_cast<size_t>(count), 0);
+    m_gainOfChannel.resize(static_cast<size_t>(count), 1);
+    return Mix_GroupAvailable(-1);
+}
+
 // Asked when needed rather than told by Mix_ChannelFinished, whose callback runs on the audio thread.
 void SdlMixerBackend::forgetFinishedChannels() {
     for (size_t channel = 0; channel < m_idOfChannel.size(); ++channel)
         if (m_idOfChannel[channel] != 0 && !Mix_Playing(static_cast<int>(channel)))
             m_idOfChannel[channel] = 0;
+}
+
+void SdlMixerBackend::applyPan(int channel, float pan) {
+    const float clamped = std::clamp(pan, -1.0f, 1.0f);
+    Mix_SetPanning(channel, static_cast<Uint8>(255 * std::min(1.0f, 1 - clamped)),
+                   static_cast<Uint8>(255 * std::min(1.0f, 1 + clamped)));
 }
 
 void SdlMixerBackend::applyVolume(int channel) {

@@ -87,6 +87,29 @@ struct SdlRenderer::GeometryBatch {
     }
 };
 
+// Where a quad lands on the output: its corners and the edges from its top-left corner.
+struct SdlRenderer::QuadShape {
+    Corners corners;
+    SDL_FPoint across;  // top-left to top-right
+    SDL_FPoint down;    // top-left to bottom-left
+    float width;
+    float height;
+
+    static QuadShape of(const AffineTransform& toOutput, Size size) {
+        const Corners c = cornersOf(toOutput, size);
+        const SDL_FPoint across = minus(c.topRight, c.topLeft), down = minus(c.bottomLeft, c.topLeft);
+        return {c, across, down, length(across), length(down)};
+    }
+    [[nodiscard]] bool isDegenerate() const { return width < 1e-4f || height < 1e-4f; }
+    [[nodiscard]] bool isSkewed() const {
+        return std::abs(dot(across, down)) > kSkewTolerance * width * height;
+    }
+    [[nodiscard]] bool isAxisAligned() const {
+        return std::abs(across.y) < kSkewTolerance * width && std::abs(down.x) < kSkewTolerance * height;
+    }
+    [[nodiscard]] bool isMirrored() const { return cross(across, down) < 0; }
+};
+
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, SdlRendererOptions options) {
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = nullptr;
@@ -193,66 +216,60 @@ void SdlRenderer::drawList(const DrawList& list, const AffineTransform& view) {
 }
 
 void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& view) {
-    const Corners corners = cornersOf(view * quad.transform, quad.size);
-    SDL_FPoint across = minus(corners.topRight, corners.topLeft);
-    const SDL_FPoint down = minus(corners.bottomLeft, corners.topLeft);
-    const float width = length(across);
-    const float height = length(down);
-    if (width < 1e-4f || height < 1e-4f)
+    const QuadShape shape = QuadShape::of(view * quad.transform, quad.size);
+    if (shape.isDegenerate())
         return;
     SDL_Texture* texture = this->texture(quad.image);
     if (quad.image && !texture)
         return;
-    const bool skewed = std::abs(dot(across, down)) > kSkewTolerance * width * height;
-    const bool axisAligned =
-        std::abs(across.y) < kSkewTolerance * width && std::abs(down.x) < kSkewTolerance * height;
-    if (skewed || (!texture && !axisAligned)) {
-        if (!m_batch->accepts(texture, quad.blend))
-            flushGeometry();
-        m_batch->texture = texture;
-        m_batch->blend = quad.blend;
-        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-        if (texture) {
-            const Rect source = sourceOf(quad);
-            const float w = static_cast<float>(quad.image->width()),
-                        h = static_cast<float>(quad.image->height());
-            u0 = source.minX() / w, u1 = source.maxX() / w, v0 = source.minY() / h, v1 = source.maxY() / h;
-        }
-        if (quad.flipX)
-            std::swap(u0, u1);
-        if (quad.flipY)
-            std::swap(v0, v1);
-        const SDL_Color color = sdlColor(quad.color);
-        const int first = static_cast<int>(m_batch->vertices.size());
-        m_batch->vertices.push_back({corners.topLeft, color, {u0, v0}});
-        m_batch->vertices.push_back({corners.topRight, color, {u1, v0}});
-        m_batch->vertices.push_back({corners.bottomLeft, color, {u0, v1}});
-        m_batch->vertices.push_back({corners.bottomRight, color, {u1, v1}});
-        for (int i : {0, 1, 2, 2, 1, 3})
-            m_batch->indices.push_back(first + i);
+    if (shape.isSkewed() || (!texture && !shape.isAxisAligned())) {
+        batchQuad(quad, shape, texture);
         return;
     }
     flushGeometry();
-    if (!texture) {
-        const SDL_FRect rect{std::min(corners.topLeft.x, corners.topRight.x),
-                             std::min(corners.topLeft.y, corners.bottomLeft.y), width, height};
-        SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(quad.blend));
-        SDL_SetRenderDrawColor(m_renderer, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
-        SDL_RenderFillRectF(m_renderer, &rect);
-        return;
+    if (texture)
+        copyQuad(quad, shape, texture);
+    else
+        fillQuad(quad, shape);
+}
+
+void SdlRenderer::batchQuad(const TexturedQuad& quad, const QuadShape& shape, SDL_Texture* texture) {
+    joinBatch(texture, quad.blend);
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (texture) {
+        const Rect source = sourceOf(quad);
+        const auto w = static_cast<float>(quad.image->width()), h = static_cast<float>(quad.image->height());
+        u0 = source.minX() / w, u1 = source.maxX() / w, v0 = source.minY() / h, v1 = source.maxY() / h;
     }
+    if (quad.flipX)
+        std::swap(u0, u1);
+    if (quad.flipY)
+        std::swap(v0, v1);
+    const SDL_Color color = sdlColor(quad.color);
+    const Corners& corners = shape.corners;
+    const int first = static_cast<int>(m_batch->vertices.size());
+    m_batch->vertices.push_back({corners.topLeft, color, {u0, v0}});
+    m_batch->vertices.push_back({corners.topRight, color, {u1, v0}});
+    m_batch->vertices.push_back({corners.bottomLeft, color, {u0, v1}});
+    m_batch->vertices.push_back({corners.bottomRight, color, {u1, v1}});
+    for (int i : {0, 1, 2, 2, 1, 3})
+        m_batch->indices.push_back(first + i);
+}
+
+void SdlRenderer::copyQuad(const TexturedQuad& quad, const QuadShape& shape, SDL_Texture* texture) {
     // A mirroring transform is drawn as a horizontal flip from the image's top-right corner.
-    SDL_FPoint origin = corners.topLeft;
+    SDL_FPoint origin = shape.corners.topLeft;
+    SDL_FPoint across = shape.across;
     bool flipX = quad.flipX;
-    if (cross(across, down) < 0) {
-        origin = corners.topRight;
+    if (shape.isMirrored()) {
+        origin = shape.corners.topRight;
         across = {-across.x, -across.y};
         flipX = !flipX;
     }
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
     const double angle = std::atan2(across.y, across.x) * 180.0 / std::numbers::pi;
     const SDL_Rect source = roundedRect(sourceOf(quad));
-    const SDL_FRect destination{origin.x, origin.y, width, height};
+    const SDL_FRect destination{origin.x, origin.y, shape.width, shape.height};
     const SDL_FPoint corner{0, 0};
     SDL_SetTextureBlendMode(texture, sdlBlend(quad.blend));
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
@@ -261,20 +278,33 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& view
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+void SdlRenderer::fillQuad(const TexturedQuad& quad, const QuadShape& shape) {
+    const Corners& corners = shape.corners;
+    const SDL_FRect rect{std::min(corners.topLeft.x, corners.topRight.x),
+                         std::min(corners.topLeft.y, corners.bottomLeft.y), shape.width, shape.height};
+    SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(quad.blend));
+    SDL_SetRenderDrawColor(m_renderer, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+    SDL_RenderFillRectF(m_renderer, &rect);
+}
+
 void SdlRenderer::drawMesh(const TriangleMesh& mesh, const AffineTransform& view) {
     SDL_Texture* texture = this->texture(mesh.image);
     if (mesh.image && !texture)
         return;
-    if (!m_batch->accepts(texture, mesh.blend))
-        flushGeometry();
-    m_batch->texture = texture;
-    m_batch->blend = mesh.blend;
+    joinBatch(texture, mesh.blend);
     const int first = static_cast<int>(m_batch->vertices.size());
     for (const MeshVertex& v : mesh.vertices)
         m_batch->vertices.push_back({toPoint(view.apply(v.position)), sdlColor(v.color), {v.uv.x, v.uv.y}});
     for (uint16_t index : mesh.indices)
         if (index < mesh.vertices.size())
             m_batch->indices.push_back(first + index);
+}
+
+void SdlRenderer::joinBatch(SDL_Texture* texture, BlendMode blend) {
+    if (!m_batch->accepts(texture, blend))
+        flushGeometry();
+    m_batch->texture = texture;
+    m_batch->blend = blend;
 }
 
 void SdlRenderer::flushGeometry() {

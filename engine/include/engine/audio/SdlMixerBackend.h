@@ -45,8 +45,11 @@ public:
 private:
     explicit SdlMixerBackend(int channels);
     Mix_Chunk* chunk(const std::string& path);
+    // A channel playing nothing, made when all are busy; -1 when none can be had.
+    int freeChannel();
     void forgetFinishedChannels();
     void applyVolume(int channel);
+    void applyPan(int channel, float pan);
 
     _Mix_Music* m_music = nullptr;
     std::unordered_map<std::string, Mix_Chunk*> m_chunks;

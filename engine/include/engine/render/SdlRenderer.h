@@ -59,12 +59,17 @@ private:
         uint64_t lastUsedFrame = 0;
     };
     struct GeometryBatch;
+    struct QuadShape;
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SdlRendererOptions options);
 
     void drawList(const DrawList& list, const AffineTransform& view);
     void drawQuad(const TexturedQuad& quad, const AffineTransform& view);
+    void batchQuad(const TexturedQuad& quad, const QuadShape& shape, SDL_Texture* texture);
+    void copyQuad(const TexturedQuad& quad, const QuadShape& shape, SDL_Texture* texture);
+    void fillQuad(const TexturedQuad& quad, const QuadShape& shape);
     void drawMesh(const TriangleMesh& mesh, const AffineTransform& view);
+    void joinBatch(SDL_Texture* texture, BlendMode blend);
     void flushGeometry();
     SDL_Texture* texture(const Image* image);
     SDL_Texture* createTexture(const Image& image);
