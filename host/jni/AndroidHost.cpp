@@ -2,6 +2,7 @@
 
 #include "core/AppDelegate.h"
 #include "core/HostClasses.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -10,6 +11,8 @@ engine::EngineOptions optionsFor(const std::string& resourcesDir, const std::str
     engine::EngineOptions options;
     options.resourcesDir = resourcesDir;
     options.writableDir = writableDir;
+    // Drawn in software: this host has no screen of its own, but the share capture needs real pixels.
+    options.renderer = engine::SdlRenderer::headless(1024, 768);
     return options;
 }
 

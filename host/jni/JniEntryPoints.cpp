@@ -6,6 +6,8 @@
 
 #include "core/AppDelegate.h"
 #include "core/HostCallbacks.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputDispatcher.h"
 #include "jni/AndroidHost.h"
 #include "jni/JniText.h"
 
@@ -30,6 +32,19 @@ JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeInit(JNIEnv* e
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeStep(JNIEnv*, jclass, jint frames) {
     if (g_host) g_host->step(frames);
+}
+
+// phase: 0 began, 1 moved, 2 ended, 3 cancelled; x, y in view pixels (origin top-left).
+JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeTouch(JNIEnv*, jclass, jint phase, jfloat x,
+                                                                        jfloat y) {
+    if (!g_host || phase < 0 || phase > 3) return;
+    g_host->post([phase, x, y] {
+        engine::Engine::current().input().queueTouch(static_cast<engine::TouchPhase>(phase), {x, y});
+    });
+}
+
+JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeKeyBack(JNIEnv*, jclass) {
+    if (g_host) g_host->post([] { engine::Engine::current().input().queueKeyRelease(engine::Key::Back); });
 }
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativePause(JNIEnv*, jclass) {

@@ -6,7 +6,9 @@ javac=$1 java=$2 library=$3 sources=$4 resources=$5 variant=$6
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/classes" "$work/writable"
+mkdir -p "$work/classes" "$work/writable" "$work/obb"
+# The expansion file as the host would mount it: the pack under <mount>/QOZ.
+ln -s "$resources" "$work/obb/QOZ"
 mapfile -t java_files < <(find "$sources/common" "$sources/$variant" -name '*.java')
 "$javac" -d "$work/classes" "${java_files[@]}"
 
@@ -17,4 +19,5 @@ if ldd "$library" | grep -q libasan; then
     preload=$(gcc -print-file-name=libasan.so)
 fi
 LD_PRELOAD="$preload" ASAN_OPTIONS="detect_leaks=0:handle_segv=0:allow_user_segv_handler=1" \
-    "$java" -Xint -cp "$work/classes" com.qoz.pyjamaparty.HostTest "$library" "$resources" "$work/writable" "$variant"
+    "$java" -Xint -cp "$work/classes" com.qoz.pyjamaparty.HostTest "$library" "$resources" "$work/writable" "$variant" \
+    "$work/obb"

@@ -4,8 +4,8 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 
 // Loads the game's native library the way the Android host does and checks the calls both ways.
-// Arguments: library path, resources folder, writable folder, and "full" or "bare" (a host without the
-// methods the library calls).
+// Arguments: library path, resources folder, writable folder, "full" or "bare" (a host without the
+// methods the library calls), and the mount point of the expansion file.
 public class HostTest {
     private static int passed = 0;
     private static int failed = 0;
@@ -17,6 +17,18 @@ public class HostTest {
             failed++;
             System.out.println("FAILED: " + what + "; calls out: " + Calls.recorded);
         }
+    }
+
+    private static void waitSeconds(double seconds) {
+        AppActivity.nativeStep((int) Math.round(seconds * 60));
+    }
+
+    // Window pixels of the 1024x768 window, origin top-left.
+    private static void tap(float x, float y) {
+        AppActivity.nativeTouch(0, x, y);
+        AppActivity.nativeStep(1);
+        AppActivity.nativeTouch(2, x, y);
+        AppActivity.nativeStep(1);
     }
 
     public static void main(String[] args) throws Exception {
@@ -32,7 +44,7 @@ public class HostTest {
 
         // The host's callbacks arrive on threads of its own.
         Thread host = new Thread(() -> {
-            AndroidJNI.getMountFilePath(writable + "/obb");
+            AndroidJNI.getMountFilePath(args[4]);
             AndroidJNI.saveShareCallback();
         });
         host.start();
@@ -43,6 +55,20 @@ public class HostTest {
 
         String key = AsyncExtractor.getKeyValue();
         check(key != null && key.matches("[0-9]{3}"), "the archive key is three digits");
+
+        // Into the pillow fight, unfold the setting panel and share: the panel hands the picture over.
+        waitSeconds(3);
+        tap(592, 478);
+        waitSeconds(2.5);
+        tap(796, 228);
+        waitSeconds(4);
+        tap(72, 55);
+        waitSeconds(3);
+        tap(360, 55);
+        waitSeconds(2);
+        check(Files.exists(Path.of(writable, "Image_Save.png")), "the capture is written");
+        check(full ? Calls.recorded.contains("SaveImageAndroidJNI:Image_Save.png") : Calls.recorded.isEmpty(),
+              "the share sheet gets \"Image_Save.png\", or the share goes on without the method");
 
         AppActivity.nativePause();
         AppActivity.nativeResume();
