@@ -296,6 +296,42 @@ def pet_space(ctx, height, centre_in_image, centre_in_pet):
     ctx.translate(-centre_in_pet[0], -centre_in_pet[1])
 
 
+def portrait(ctx, pet, cx, cy, size, mood="smile"):
+    """A pet's head about size across, centred on (cx, cy) of a y-down picture."""
+    sp = SPECIES[pet]
+    centre = (0, 0)
+    eyes_at, mouth_at = plus(centre, EYES_FROM_HEAD), plus(centre, MOUTH_FROM_HEAD)
+    ctx.save()
+    ctx.translate(cx, cy)
+    scale = size / (2.6 * HEAD_RADIUS)
+    ctx.scale(scale, -scale)
+    ctx.translate(0, -HEAD_RADIUS * 0.3)
+    ear(ctx, sp, centre, 1)
+    head(ctx, sp, centre)
+    ear(ctx, sp, centre, -1)
+    mane(ctx, sp, centre)
+    eyes(ctx, eyes_at, "open")
+    pupils(ctx, eyes_at)
+    mouth(ctx, mouth_at, mood)
+    ctx.restore()
+
+
+def dressed_portrait(ctx, pet, cx, cy, size):
+    """A pet's head wearing goggles and a cap, for pictures of the dress-up."""
+    portrait(ctx, pet, cx, cy, size, "open")
+    unit = size / (2.6 * HEAD_RADIUS)
+    eyes_x = cx + EYES_FROM_HEAD[0] * unit
+    eyes_y = cy - (EYES_FROM_HEAD[1] - HEAD_RADIUS * 0.3) * unit
+    ctx.save()
+    ctx.translate(eyes_x - 75 * unit, eyes_y - 32 * unit)
+    goggles_shape(ctx, 150 * unit, 64 * unit, ITEM_COLOURS[pet][1], 2)
+    ctx.restore()
+    ctx.save()
+    ctx.translate(cx - 30 * unit, cy - (HEAD_RADIUS * 0.7 + 80) * unit)
+    cap_shape(ctx, 140 * unit, 100 * unit, ITEM_COLOURS[pet][0], 3)
+    ctx.restore()
+
+
 @drawer("pet_body")
 def pet_body(ctx, w, h, pet):
     centre = DRESSUP_TORSO[pet]

@@ -165,9 +165,11 @@ def splash(ctx, w, h):
     paint(ctx, "#ffcf9e", "#8a5a3a", 5)
     shapes.polygon(ctx, [(w * 0.33, h * 0.51), (w * 0.5, h * 0.33), (w * 0.67, h * 0.51)])
     paint(ctx, "#ff6b81", "#a4222d", 5)
-    for x in (0.4, 0.54):
-        rounded_rect(ctx, w * x, h * 0.58, w * 0.06, h * 0.08, 4)
-        paint(ctx, "#fff3b0", "#8a5a3a", 3)
+    for i, x in enumerate((0.38, 0.5, 0.62)):
+        rounded_rect(ctx, w * x - 44, h * 0.56, 88, 88, 10)
+        paint(ctx, "#fff3b0", "#8a5a3a", 4)
+        pets.portrait(ctx, i + 1, w * x, h * 0.56 + 50, 80)
+    pets.portrait(ctx, 4, w * 0.5, h * 0.74, 120, "open")
     ctx.save()
     ctx.translate(w / 2 - 230, 30)
     props.title(ctx, 460, 210)
@@ -235,10 +237,18 @@ def board_picture(ctx, w, h, theme):
         ctx.restore()
         shapes.text(ctx, "Come!", w * 0.62, h * 0.5, h * 0.22, "#ff6b9d")
     elif theme == "pillow":
+        pets.portrait(ctx, 1, w * 0.32, h * 0.42, h * 0.7, "o")
         ctx.save()
-        ctx.translate(w * 0.15, h * 0.15)
-        props.pillow(ctx, w * 0.7, h * 0.7)
+        ctx.translate(w * 0.4, h * 0.36)
+        ctx.rotate(-0.3)
+        props.pillow(ctx, w * 0.5, h * 0.5)
         ctx.restore()
+        for i in range(5):
+            ctx.save()
+            ctx.translate(w * (0.12 + i * 0.19), h * (0.12 + 0.3 * (i % 2)))
+            ctx.rotate(i * 0.9)
+            props.particle_texture(ctx, h * 0.2, h * 0.2, "feather")
+            ctx.restore()
     elif theme == "food":
         for i, food in enumerate(("cake", "cupcake", "sandwich")):
             ctx.save()
@@ -246,8 +256,8 @@ def board_picture(ctx, w, h, theme):
             props.FOODS[food](ctx, w * 0.3, h * 0.56)
             ctx.restore()
     else:
-        pets.item_icon(ctx, w * 0.35, h * 0.5, h * 0.8, "dress")
-        pets.item_icon(ctx, w * 0.7, h * 0.45, h * 0.6, "cap")
+        pets.item_icon(ctx, w * 0.25, h * 0.62, h * 0.62, "dress")
+        pets.dressed_portrait(ctx, 4, w * 0.68, h * 0.56, h * 0.85)
 
 
 @drawer("level_board")
@@ -322,16 +332,32 @@ def sofa(ctx, w, h, tint):
         paint(ctx, "#8a5a3a", None)
 
 
+def chair_back(ctx, w, h, tint, back):
+    if back == "heart":
+        shapes.heart(ctx, w / 2, h * 0.25, w * 0.3)
+        paint(ctx, lighter(tint, 0.5), None)
+    elif back == "cross":
+        ctx.set_source_rgb(*lighter(tint, 0.6))
+        ctx.set_line_width(w * 0.05)
+        for sign in (1, -1):
+            ctx.move_to(w * 0.24, h * (0.25 - sign * 0.13))
+            ctx.line_to(w * 0.76, h * (0.25 + sign * 0.13))
+        ctx.stroke()
+    else:
+        for x in (0.34, 0.5, 0.66):
+            rounded_rect(ctx, w * x - w * 0.03, h * 0.12, w * 0.06, h * 0.26, 6)
+            paint(ctx, lighter(tint, 0.45), None)
+
+
 @drawer("dining_chair")
-def dining_chair(ctx, w, h, tint):
+def dining_chair(ctx, w, h, tint, back):
     wood = "#c98f5d"
     for x in (0.14, 0.78):
         rounded_rect(ctx, w * x, h * 0.06, w * 0.08, h * 0.92, 6)
         paint(ctx, wood, darker(wood), 3)
     rounded_rect(ctx, w * 0.14, h * 0.06, w * 0.72, h * 0.38, 30)
     paint(ctx, tint, darker(tint), 4)
-    shapes.heart(ctx, w / 2, h * 0.25, w * 0.3)
-    paint(ctx, lighter(tint, 0.5), None)
+    chair_back(ctx, w, h, tint, back)
     rounded_rect(ctx, w * 0.06, h * 0.56, w * 0.88, h * 0.12, 10)
     paint(ctx, wood, darker(wood), 4)
     rounded_rect(ctx, w * 0.1, h * 0.5, w * 0.8, h * 0.1, 10)

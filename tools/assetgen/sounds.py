@@ -52,6 +52,9 @@ MELODY = [("E5", 1), ("G5", 1), ("C6", 1), ("G5", 1), ("A5", 1), ("G5", 1), ("E5
           ("A5", 1), ("G5", 1), ("F5", 1), ("D5", 1), ("C5", 2), ("G4", 2)]
 BASS = ["C3", "F3", "C3", "G3", "C3", "F3", "G3", "C3"]
 BEAT = 0.25
+# One bar of percussion, a sound a beat: a soft kick on the first and third, a shaker between.
+KICK = ["synth", str(BEAT), "sine", "120-45", "fade", "q", "0.002", str(BEAT), "0.2", "vol", "0.7"]
+SHAKER = ["synth", str(BEAT), "whitenoise", "highpass", "6000", "fade", "q", "0.002", "0.05", "0.04", "vol", "0.25"]
 
 
 def run(command):
@@ -98,6 +101,8 @@ def build_music(item, out):
         bass = os.path.join(work, "bass.wav")
         synthesise([["synth", str(4 * BEAT), "triangle", note, "vol", "0.6", "fade", "0", str(4 * BEAT), "0.1"]
                     for note in BASS], bass)
+        drums = os.path.join(work, "drums.wav")
+        synthesise([KICK, SHAKER, KICK, SHAKER] * len(BASS), drums)
         mixed = os.path.join(work, "music.wav")
-        run(["sox", "-R", "-m", melody, bass, mixed, "repeat", "1", "reverb", "30", "norm", "-3"])
+        run(["sox", "-R", "-m", melody, bass, drums, mixed, "repeat", "1", "reverb", "30", "norm", "-3"])
         encode(mixed, item, out)
