@@ -437,6 +437,32 @@ class Layouts(PackTest):
                 self.assertLess(math.dist(placed(goggles), eyes), 20, (pet, scene))
                 self.assertLess(math.dist(placed(cap), head), head_region["height"] / 2 + 40, (pet, scene))
 
+    def inside(self, point, picture, centre, scale=1.0):
+        width, height = self.size(picture)
+        return abs(point[0] - centre[0]) <= width * scale / 2 and abs(point[1] - centre[1]) <= height * scale / 2
+
+    def test_main_screen_hit_boxes_cover_their_buttons(self):
+        self.assertTrue(self.inside((593, 268), "close.png", (592, 290), 3.0))
+        self.assertTrue(self.inside((50 - 3 * 44, 635 - 25), "close.png", (43 - 3 * 44, 619)))
+
+    def test_a_tap_on_a_food_picks_that_kind_first(self):
+        foods = [("view_3_ cake.png", [(680, 358), (658, 349), (702, 352), (706, 342), (681, 345)]),
+                 ("view_3_ chocolet.png", [(341, 358), (311, 354), (319, 344), (361, 351), (346, 342)]),
+                 ("view_3_ sanwich.png", [(732, 314), (760, 315), (771, 307), (728, 307), (740, 301)]),
+                 ("view_3_cup-cake.png", [(277, 329), (257, 324), (240, 320), (269, 318), (294, 320)]),
+                 ("view_3_ candy.png", [(614, 316), (614, 316), (614, 316), (431, 319), (431, 319)])]
+        for picture, homes in foods:
+            for home in homes:
+                first = next(kind for kind, places in foods for place in places if self.inside(home, kind, place))
+                self.assertEqual(picture, first, home)
+
+    def test_neighbouring_thumbnails_and_buttons_do_not_overlap(self):
+        for picture, axis, places in (("card_thum_sticker_1.png", 0, (175, 343, 520, 674, 826)),
+                                      ("char1_thum_dress_1.png", 1, (585, 419, 245)),
+                                      ("DressUp_dress_off.png", 1, (566, 387, 225))):
+            gaps = [abs(b - a) for a, b in zip(places, places[1:])]
+            self.assertLess(self.size(picture)[axis], min(gaps), picture)
+
     def test_level_boards_stand_apart(self):
         width, height = self.size("LvlScreen_1.png")
         self.assertLess(width, 796 - 267)
