@@ -17,6 +17,7 @@ import unittest
 SOURCE = os.environ.get("PP_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 TOOL = os.path.join(SOURCE, "tools", "assetgen")
 DOCUMENT = os.environ.get("PP_DOCUMENT", os.path.join(SOURCE, "..", "shared", "spec.md"))
+sys.dont_write_bytecode = True
 sys.path.insert(0, TOOL)
 
 import manifest  # noqa: E402

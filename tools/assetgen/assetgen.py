@@ -8,6 +8,8 @@ import os
 import shutil
 import sys
 
+# The build runs this from the source tree, which it must leave as it found it.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import manifest  # noqa: E402

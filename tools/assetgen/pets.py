@@ -371,11 +371,19 @@ def pendant(ctx, at):
 
 
 def freckles(ctx, head_centre):
+    """Freckles on the cheeks, a shine on the nose and short whiskers beside the muzzle."""
+    x, y = head_centre
     for dx, dy in ((-60, -20), (-50, -28), (-68, -30), (5, -18), (15, -26), (-2, -28)):
-        ellipse(ctx, head_centre[0] + dx, head_centre[1] + dy, 3.5, 3.5)
+        ellipse(ctx, x + dx, y + dy, 3.5, 3.5)
         paint(ctx, (0.75, 0.4, 0.35, 0.8), None)
-    ellipse(ctx, head_centre[0] - 98, head_centre[1] - 18, 6, 4)
+    ellipse(ctx, x - 98, y - 18, 6, 4)
     paint(ctx, (1, 1, 1, 0.9), None)
+    ctx.set_source_rgba(*INK, 0.7)
+    ctx.set_line_width(3)
+    for dy in (-8, 4):
+        ctx.move_to(x - 20, y - 40 + dy)
+        ctx.line_to(x + 18, y - 36 + dy * 1.6)
+    ctx.stroke()
 
 
 def face_decoration(ctx, pet):
