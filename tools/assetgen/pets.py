@@ -26,6 +26,7 @@ EYES_FROM_HEAD = (-40, 12)
 MOUTH_FROM_HEAD = (-70, -38)
 # Torso centre of the whole-body skeletons: the refreshments level hangs the dresses there.
 WHOLE_TORSO = (92, 228)
+TAIL_FROM_TORSO = (118, 30)
 WHOLE_HEAD = (-37, 458)
 
 # The dress-up rig, from the game's placement numbers: body centre minus skeleton position, the goggles
@@ -89,21 +90,21 @@ def tail(ctx, sp, base):
         paint(ctx, WHITE, INK, 4)
     elif kind == "pony":
         ctx.move_to(x, y + 10)
-        ctx.curve_to(x + 70, y + 40, x + 90, y - 40, x + 60, y - 120)
-        ctx.curve_to(x + 40, y - 60, x + 20, y - 30, x, y - 10)
+        ctx.curve_to(x + 50, y + 40, x + 66, y - 40, x + 44, y - 120)
+        ctx.curve_to(x + 28, y - 60, x + 14, y - 30, x, y - 10)
         ctx.close_path()
         paint(ctx, sp["hair"], darker(sp["hair"]), 4)
     else:
         curl = 60 if kind == "cat" else 35
         ctx.move_to(x, y)
-        ctx.curve_to(x + 50, y + 10, x + 40, y + curl + 30, x + 70, y + curl + 50)
+        ctx.curve_to(x + 40, y + 10, x + 25, y + curl + 30, x + 48, y + curl + 50)
         ctx.set_source_rgb(*INK)
         ctx.set_line_width(30)
         ctx.stroke_preserve()
         ctx.set_source_rgb(*colour(sp["fur"]))
         ctx.set_line_width(22)
         ctx.stroke()
-        ellipse(ctx, x + 70, y + curl + 50, 13, 13)
+        ellipse(ctx, x + 48, y + curl + 50, 13, 13)
         paint(ctx, sp["belly"], None)
 
 
@@ -283,7 +284,7 @@ def body(ctx, sp, torso_centre):
     tops = leg_tops(torso_centre)
     leg(ctx, sp, tops["leg_back_far"], True)
     leg(ctx, sp, tops["leg_front_far"], True)
-    tail(ctx, sp, plus(torso_centre, (130, 30)))
+    tail(ctx, sp, plus(torso_centre, TAIL_FROM_TORSO))
     torso(ctx, sp, torso_centre)
     leg(ctx, sp, tops["leg_back"], False)
     leg(ctx, sp, tops["leg_front"], False)

@@ -54,10 +54,11 @@ def pet_rig(pet, torso_centre, head_centre, with_body):
         tops = pets.leg_tops(torso_centre)
         for name, top in tops.items():
             rig.bone(name, "body", top)
-        rig.bone("tail", "body", pets.plus(torso_centre, (130, 30)))
+        tail_base = pets.plus(torso_centre, pets.TAIL_FROM_TORSO)
+        rig.bone("tail", "body", tail_base)
         for name in ("leg_back_far", "leg_front_far"):
             rig.slot(name, name, {name: lambda ctx, t=tops[name]: pets.leg(ctx, sp, t, True)})
-        rig.slot("tail", "tail", {"tail": lambda ctx: pets.tail(ctx, sp, pets.plus(torso_centre, (130, 30)))})
+        rig.slot("tail", "tail", {"tail": lambda ctx: pets.tail(ctx, sp, tail_base)})
         rig.slot("torso", "body", {"torso": lambda ctx: pets.torso(ctx, sp, torso_centre)})
         for name in ("leg_back", "leg_front"):
             rig.slot(name, name, {name: lambda ctx, t=tops[name]: pets.leg(ctx, sp, t, False)})
