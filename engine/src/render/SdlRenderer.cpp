@@ -329,6 +329,11 @@ void SdlRenderer::flushGeometry() {
 SDL_Texture* SdlRenderer::texture(const Image* image) {
     if (!image)
         return nullptr;
+    // Runs of one image (particles, a skeleton's atlas) skip the lookup.
+    if (m_lastUsed && m_lastUsedId == image->id()) {
+        m_lastUsed->lastUsedFrame = m_frame;
+        return m_lastUsed->texture;
+    }
     auto found = m_textures.find(image->id());
     if (found == m_textures.end()) {
         SDL_Texture* created = createTexture(*image);
@@ -337,6 +342,8 @@ SDL_Texture* SdlRenderer::texture(const Image* image) {
         found = m_textures.emplace(image->id(), CachedTexture{created, m_frame}).first;
     }
     found->second.lastUsedFrame = m_frame;
+    m_lastUsedId = image->id();
+    m_lastUsed = &found->second;
     return found->second.texture;
 }
 
@@ -359,6 +366,7 @@ SDL_Texture* SdlRenderer::createTexture(const Image& image) {
 }
 
 void SdlRenderer::dropIdleTextures() {
+    m_lastUsed = nullptr;
     std::erase_if(m_textures, [this](const auto& entry) {
         if (m_frame - entry.second.lastUsedFrame <= m_options.textureIdleFrames)
             return false;

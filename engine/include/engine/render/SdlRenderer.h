@@ -83,6 +83,8 @@ private:
     bool m_hasFrame = false;
     uint64_t m_frame = 0;
     std::unordered_map<uint64_t, CachedTexture> m_textures;
+    uint64_t m_lastUsedId = 0;
+    CachedTexture* m_lastUsed = nullptr;  // in m_textures; forgotten whenever entries are dropped
     // Consecutive geometry of one texture and blend mode, drawn in one call.
     std::unique_ptr<GeometryBatch> m_batch;
 };
