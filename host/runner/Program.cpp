@@ -42,13 +42,17 @@ std::string readScript(const std::string& file, Script& script) {
     return script.ok() ? "" : file + ": " + script.error;
 }
 
+std::string joined(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    return list.empty() ? "none" : list;
+}
+
 std::string checkScene(const std::string& name, const std::vector<std::string>& known) {
     if (name.empty() || std::find(known.begin(), known.end(), name) != known.end())
         return "";
-    std::string list;
-    for (const std::string& scene : known)
-        list += (list.empty() ? "" : ", ") + scene;
-    return "unknown scene '" + name + "' (known: " + (list.empty() ? "none" : list) + ")";
+    return "unknown scene '" + name + "' (known: " + joined(known) + ")";
 }
 
 SessionOptions sessionOptions(const RunnerOptions& options) {
@@ -74,7 +78,7 @@ int Program::run(const std::vector<std::string>& args, const std::string& execut
     if (!error.empty())
         return fail(kBadUsage, error);
     if (options.help) {
-        m_out << RunnerOptions::usage();
+        m_out << RunnerOptions::usage() << "scenes for --scene: " << joined(m_game.sceneNames()) << "\n";
         return kDone;
     }
     Script script;
