@@ -29,10 +29,6 @@ Session::Session(SessionOptions options, GameEntry& game)
       m_game(game),
       m_engine(std::make_unique<engine::Engine>(std::move(options.engine))) {}
 
-Session::~Session() {
-    m_trace.reset();
-}
-
 void Session::stepFrame() {
     m_engine->director().step(kFrameSeconds);
     if (m_trace && m_engine->director().frameCount() % 60 == 0)

@@ -18,14 +18,13 @@ struct SessionOptions {
 };
 
 // One run of the game: the engine, the trace and the game entry (not owned), stepped one fixed frame at
-// a time. Both the window and the headless script drive it. The trace goes before the engine.
+// a time. Both the window and the headless script drive it.
 class Session : public ScriptTarget {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
 
     // Null, with one line in error, when the trace cannot be written.
     static std::unique_ptr<Session> start(SessionOptions options, GameEntry& game, std::string& error);
-    ~Session() override;
 
     void stepFrame() override;
     void touch(engine::TouchPhase phase, engine::Vec2 windowPoint) override;
@@ -43,7 +42,7 @@ private:
     std::string m_shotsDir;
     GameEntry& m_game;
     std::unique_ptr<engine::Engine> m_engine;
-    std::unique_ptr<TraceWriter> m_trace;
+    std::unique_ptr<TraceWriter> m_trace;  // declared after the engine, so it stops listening first
 };
 
 }  // namespace runner
