@@ -1,0 +1,99 @@
+#include "runner/WindowEvents.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "RecordingTarget.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Director.h"
+
+namespace runner {
+namespace {
+
+// The window's events as the game hears them; SDL's dummy video driver gives a window without a display.
+class WindowEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        m_window = SDL_CreateWindow("test", 0, 0, 800, 600, 0);
+        ASSERT_NE(m_window, nullptr) << SDL_GetError();
+        m_events = std::make_unique<WindowEvents>(m_target, m_engine.director(), nullptr, m_window);
+    }
+    void TearDown() override {
+        m_events.reset();
+        SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool button(Uint32 type, Uint8 which, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = which;
+        event.button.x = x;
+        event.button.y = y;
+        return m_events->handle(event);
+    }
+    bool motion(int x, int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+        return m_events->handle(event);
+    }
+    bool keyUp(SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYUP;
+        event.key.keysym.sym = key;
+        return m_events->handle(event);
+    }
+    bool window(Uint8 kind) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = kind;
+        return m_events->handle(event);
+    }
+
+    engine::Engine m_engine;
+    testing::RecordingTarget m_target;
+    SDL_Window* m_window = nullptr;
+    std::unique_ptr<WindowEvents> m_events;
+};
+
+TEST_F(WindowEventsTest, TheLeftButtonIsTheFingerAndHoveringTouchesNothing) {
+    motion(5, 5);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20);
+    motion(30, 40);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 60);
+    motion(70, 80);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 90, 90);
+    EXPECT_EQ(m_target.calls(), (std::vector<std::string>{"0 down 10 20", "0 move 30 40", "0 up 50 60"}));
+}
+
+TEST_F(WindowEventsTest, EscapeAndBackspaceAreTheBackKey) {
+    keyUp(SDLK_ESCAPE);
+    keyUp(SDLK_a);
+    keyUp(SDLK_BACKSPACE);
+    EXPECT_EQ(m_target.calls(), (std::vector<std::string>{"0 back", "0 back"}));
+}
+
+TEST_F(WindowEventsTest, MinimisingOrLosingFocusIsOneTripToTheBackground) {
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_RESTORED);
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(m_target.calls(), (std::vector<std::string>{"0 background", "0 foreground"}));
+}
+
+TEST_F(WindowEventsTest, TheDirectorKnowsTheWindowsSizeAndClosingQuits) {
+    EXPECT_EQ(m_engine.director().frameSize(), engine::Size(800, 600));
+    SDL_SetWindowSize(m_window, 400, 300);
+    EXPECT_TRUE(window(SDL_WINDOWEVENT_SIZE_CHANGED));
+    EXPECT_EQ(m_engine.director().frameSize(), engine::Size(400, 300));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(m_events->handle(quit));
+}
+
+}  // namespace
+}  // namespace runner
