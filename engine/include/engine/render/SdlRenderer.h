@@ -30,6 +30,7 @@ struct SdlRendererOptions {
 
 // Draws draw lists with SDL_Renderer: quads without skew through the filtered copy-with-rotation call,
 // skewed quads and meshes as geometry. The design space (y up) is stretched over the whole output.
+// Additive drawing adds colour, not coverage: over a transparent off-screen picture it stays invisible.
 // Owns its SDL renderer, its textures (cached by Image::id()) and, headless, its surface; never the window.
 class SdlRenderer : public Renderer {
 public:
