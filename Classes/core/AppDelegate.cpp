@@ -26,7 +26,9 @@ std::unique_ptr<AppDelegate>& theApplication() {
     return application;
 }
 
-engine::SettingsStore& store() { return engine::Engine::current().store(); }
+engine::SettingsStore& store() {
+    return engine::Engine::current().store();
+}
 
 std::string formatted(const char* format, const std::string& value) {
     char key[512];
@@ -44,11 +46,14 @@ std::string formatted(const char* format, int value) {
 
 AppDelegate& AppDelegate::initialise() {
     engine::Engine::current().log().debug("main: %s", "creating the application");
-    if (!theApplication()) theApplication().reset(new AppDelegate());
+    if (!theApplication())
+        theApplication().reset(new AppDelegate());
     return *theApplication();
 }
 
-AppDelegate* AppDelegate::instance() { return theApplication().get(); }
+AppDelegate* AppDelegate::instance() {
+    return theApplication().get();
+}
 
 bool AppDelegate::applicationDidFinishLaunching() {
     // The host made the render surface before it called us, so there is no view to create here.
@@ -93,7 +98,8 @@ void AppDelegate::resetSkeletonCacheCounters() {
 
 void AppDelegate::loadLocalizedText() {
     // Held for the process, like the application itself.
-    if (!towerPositions) towerPositions = new engine::PlistValue();
+    if (!towerPositions)
+        towerPositions = new engine::PlistValue();
     *towerPositions = engine::PropertyList::readFile("MultiLanguage.plist");
 }
 
@@ -111,6 +117,8 @@ void AppDelegate::applicationWillEnterForeground() {
     engine.director().resume();
     engine.log().debug("Application Foregraound");
     engine.audio().resumeAllEffects();
-    if (isBackground_SoundOn) engine.audio().setBackgroundMusicVolume(1.0f);
-    if (isEffect_SoundOn) engine.audio().setEffectsVolume(1.0f);
+    if (isBackground_SoundOn)
+        engine.audio().setBackgroundMusicVolume(1.0f);
+    if (isEffect_SoundOn)
+        engine.audio().setEffectsVolume(1.0f);
 }

@@ -16,6 +16,10 @@ HostBridge* g_bridge = &g_silentBridge;
 
 }  // namespace
 
-HostBridge& HostBridge::current() { return *g_bridge; }
+HostBridge& HostBridge::current() {
+    return *g_bridge;
+}
 
-void HostBridge::install(HostBridge* bridge) { g_bridge = bridge ? bridge : &g_silentBridge; }
+void HostBridge::install(HostBridge* bridge) {
+    g_bridge = bridge ? bridge : &g_silentBridge;
+}

@@ -11,8 +11,8 @@ public:
 
     // Calls the static method of the host class by name and JNI signature, with one text argument or none;
     // false when the host has no such method (the call is then a no-op).
-    virtual bool callStatic(const std::string& hostClass, const std::string& method, const std::string& signature,
-                            const std::optional<std::string>& argument) = 0;
+    virtual bool callStatic(const std::string& hostClass, const std::string& method,
+                            const std::string& signature, const std::optional<std::string>& argument) = 0;
     // The device's two-letter language code ("en", "fr", ...).
     [[nodiscard]] virtual std::string deviceLanguageCode() = 0;
 

@@ -10,7 +10,9 @@
 #error "PP_ARCHIVE_KEY, the expansion archive's key, is set by the build"
 #endif
 
-void HostCallbacks::saveShareCallback() { engine::Engine::current().log().debug("Sharing Done"); }
+void HostCallbacks::saveShareCallback() {
+    engine::Engine::current().log().debug("Sharing Done");
+}
 
 void HostCallbacks::getMountFilePath(const std::string& mountPath) {
     engine::Engine& engine = engine::Engine::current();
@@ -22,4 +24,6 @@ void HostCallbacks::getMountFilePath(const std::string& mountPath) {
     engine.log().debug("getMountFilePath : %s", path.c_str());
 }
 
-std::string HostCallbacks::getKeyValue() { return PP_ARCHIVE_KEY; }
+std::string HostCallbacks::getKeyValue() {
+    return PP_ARCHIVE_KEY;
+}

@@ -4,19 +4,35 @@
 #include "engine/scene/Director.h"
 
 namespace {
-engine::Size window() { return engine::Engine::current().director().winSize(); }
+engine::Size window() {
+    return engine::Engine::current().director().winSize();
+}
 }  // namespace
 
-float Layout::sx(engine::Size w) { return w.width / (w.width < w.height ? 768.0f : 1024.0f); }
+float Layout::sx(engine::Size w) {
+    return w.width / (w.width < w.height ? 768.0f : 1024.0f);
+}
 
-float Layout::sy(engine::Size w) { return w.height / (w.width > w.height ? 768.0f : 1024.0f); }
+float Layout::sy(engine::Size w) {
+    return w.height / (w.width > w.height ? 768.0f : 1024.0f);
+}
 
-float Layout::sbar(engine::Size w) { return (sx(w) + sy(w)) / 2; }
+float Layout::sbar(engine::Size w) {
+    return (sx(w) + sy(w)) / 2;
+}
 
-float Layout::sx() { return sx(window()); }
+float Layout::sx() {
+    return sx(window());
+}
 
-float Layout::sy() { return sy(window()); }
+float Layout::sy() {
+    return sy(window());
+}
 
-float Layout::sbar() { return sbar(window()); }
+float Layout::sbar() {
+    return sbar(window());
+}
 
-engine::Vec2 Layout::point(float x, float y) { return {x * sx(), y * sy()}; }
+engine::Vec2 Layout::point(float x, float y) {
+    return {x * sx(), y * sy()};
+}

@@ -15,7 +15,9 @@
 
 namespace {
 
-engine::SettingsStore& store() { return engine::Engine::current().store(); }
+engine::SettingsStore& store() {
+    return engine::Engine::current().store();
+}
 
 std::string keyFor(const char* format, const std::string& atlasFile) {
     char key[512];
@@ -31,7 +33,8 @@ std::string recordKey(int record) {
 
 // The cached data of the atlas, or null when it is not (or no longer) there.
 skeleton::SkeletonData* cachedData(const std::string& atlasFile) {
-    if (!store().getBool(keyFor(SettingsKeys::spineDataFlagFormat, atlasFile), false)) return nullptr;
+    if (!store().getBool(keyFor(SettingsKeys::spineDataFlagFormat, atlasFile), false))
+        return nullptr;
     const int slot = store().getInteger(keyFor(SettingsKeys::spineDataIndexNumberFormat, atlasFile), 0);
     return slot > 0 && slot < kSkeletonCacheSlots ? mydata[slot] : nullptr;
 }
@@ -67,9 +70,12 @@ skeleton::SkeletonNode* SkeletonLoader::create(const std::string& jsonFile, cons
         return skeleton::SkeletonNode::createWithFiles(jsonFile, atlasFile, scale);
 
     std::unique_ptr<skeleton::Atlas> atlas = skeleton::Atlas::load(atlasFile);
-    if (!atlas) return skeleton::SkeletonNode::createWithData(nullptr, nullptr);
-    std::unique_ptr<skeleton::SkeletonData> data = skeleton::SkeletonJsonReader(atlas.get(), scale).read(jsonFile);
-    if (!data) return skeleton::SkeletonNode::createWithData(nullptr, nullptr);
+    if (!atlas)
+        return skeleton::SkeletonNode::createWithData(nullptr, nullptr);
+    std::unique_ptr<skeleton::SkeletonData> data =
+        skeleton::SkeletonJsonReader(atlas.get(), scale).read(jsonFile);
+    if (!data)
+        return skeleton::SkeletonNode::createWithData(nullptr, nullptr);
     data->keepAtlas(std::move(atlas));
     skeleton::SkeletonData* kept = data.get();
     enterInCache(atlasFile, std::move(data));

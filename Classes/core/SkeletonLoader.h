@@ -13,7 +13,8 @@ class SkeletonLoader {
 public:
     // Never null: a node whose files could not be read shows nothing. A cached load ignores scale (the
     // data keeps the scale of the load that parsed it).
-    static skeleton::SkeletonNode* create(const std::string& jsonFile, const std::string& atlasFile, float scale);
+    static skeleton::SkeletonNode* create(const std::string& jsonFile, const std::string& atlasFile,
+                                          float scale);
     // Empties every slot, as a new process would find them (tests, tools).
     static void releaseCache();
 };

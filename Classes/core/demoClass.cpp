@@ -17,8 +17,8 @@ void callHost(const std::string& hostClass, const std::string& method, const std
               const std::optional<std::string>& argument) {
     engine::Engine::current().events().emit({"host", {{"call", method}, {"arg", argument.value_or("")}}});
     if (!HostBridge::current().callStatic(hostClass, method, signature, argument))
-        engine::Engine::current().log().debug("Host method %s.%s%s not found", hostClass.c_str(), method.c_str(),
-                                               signature.c_str());
+        engine::Engine::current().log().debug("Host method %s.%s%s not found", hostClass.c_str(),
+                                              method.c_str(), signature.c_str());
 }
 
 }  // namespace
@@ -34,5 +34,6 @@ void demoClass::My_LanguageCodeIs(int) {
 }
 
 void demoClass::Open_Share_Sheet() {
-    callHost(HostClasses::androidJni, "SaveImageAndroidJNI", "(Ljava/lang/String;)V", std::string("Image_Save.png"));
+    callHost(HostClasses::androidJni, "SaveImageAndroidJNI", "(Ljava/lang/String;)V",
+             std::string("Image_Save.png"));
 }

@@ -8,10 +8,12 @@
 #include "menus/SettingPanel.h"
 
 bool LevelPlaceholder::initPlaceholder(const std::string& className, SettingPanel*& panelSlot) {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     engine::Sprite* background = addBackground("LvlScreen_Bgipad.png");
     // Laid out as every level is, so the panel sits where it will in the real scene.
-    if (isIphone5) narrowForWideScreen(background);
+    if (isIphone5)
+        narrowForWideScreen(background);
     const engine::Size window = engine::Engine::current().director().winSize();
     engine::Label* name = engine::Label::createWithTTF(className, "Cars", 40);
     name->setPosition(window.width / 2, window.height / 2);

@@ -33,25 +33,36 @@ namespace {
 constexpr float kHomeFade = 1.0f;
 constexpr float kBoardPopInterval = 0.2f;
 
-engine::Engine& theEngine() { return engine::Engine::current(); }
+engine::Engine& theEngine() {
+    return engine::Engine::current();
+}
 
 engine::Scene* firstSceneOfLevel(int level) {
     switch (level) {
-        case 1: return Story_Screen::scene();
-        case 2: return Pillow_View::scene();
-        case 3: return View3_Eating_View::scene();
-        default: return Charecter_Selection::scene();
+        case 1:
+            return Story_Screen::scene();
+        case 2:
+            return Pillow_View::scene();
+        case 3:
+            return View3_Eating_View::scene();
+        default:
+            return Charecter_Selection::scene();
     }
 }
 
 }  // namespace
 
-engine::Scene* Level_Selection::scene() { return sceneHolding<Level_Selection>(); }
+engine::Scene* Level_Selection::scene() {
+    return sceneHolding<Level_Selection>();
+}
 
-Level_Selection* Level_Selection::create() { return engine::createAutoreleased<Level_Selection>(); }
+Level_Selection* Level_Selection::create() {
+    return engine::createAutoreleased<Level_Selection>();
+}
 
 bool Level_Selection::init() {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     demoClass::QOZPromotion_ShowHomeScreenPopup(false);
     setTouchEnabled(true);
     m_background = addBackground("LvlScreen_Bgipad.png");
@@ -59,7 +70,8 @@ bool Level_Selection::init() {
     buildBoards();
     scheduleOnce([this] { LevelShow(); }, 1.0f, "LevelShow");
     buildHomeButton();
-    if (isIphone5) narrowForWideScreen(m_background);
+    if (isIphone5)
+        narrowForWideScreen(m_background);
     scheduleOnce([this] { ShowMOre(); }, 1.0f, "ShowMOre");
     // The key input is the layer's own switch, so that switching it off silences the back key.
     setKeyboardEnabled(true);
@@ -84,8 +96,9 @@ void Level_Selection::buildBoards() {
 
 void Level_Selection::buildHomeButton() {
     const float s = Layout::sbar();
-    m_homeButton = addSprite("stting_Home.png", {66 * Layout::sx() - 2.5f * static_cast<float>(I5_Width), 708 * Layout::sy()},
-                             {s, s});
+    m_homeButton =
+        addSprite("stting_Home.png",
+                  {66 * Layout::sx() - 2.5f * static_cast<float>(I5_Width), 708 * Layout::sy()}, {s, s});
     engine::Sequence* swell =
         engine::Sequence::create({engine::ScaleTo::create(0.2f, s + 0.1f), engine::ScaleTo::create(0.2f, s)});
     m_homeButton->runAction(engine::RepeatForever::create(
@@ -93,21 +106,25 @@ void Level_Selection::buildHomeButton() {
 }
 
 void Level_Selection::LevelShow() {
-    for (int i = 0; i < kBoardCount; ++i) showBoard(i);
+    for (int i = 0; i < kBoardCount; ++i)
+        showBoard(i);
 }
 
 void Level_Selection::showBoard(int index) {
     const float wait = kBoardPopInterval * static_cast<float>(index);
     m_boards[index]->runAction(engine::Sequence::create(
         {engine::DelayTime::create(wait),
-         engine::Spawn::create({engine::EaseBounceOut::create(engine::MoveTo::create(0.25f, m_boardPositions[index])),
-                                engine::RotateTo::create(0.25f, 1440),
-                                engine::EaseBackOut::create(engine::ScaleTo::create(0.5f, Layout::sx(), Layout::sy()))})}));
+         engine::Spawn::create(
+             {engine::EaseBounceOut::create(engine::MoveTo::create(0.25f, m_boardPositions[index])),
+              engine::RotateTo::create(0.25f, 1440),
+              engine::EaseBackOut::create(engine::ScaleTo::create(0.5f, Layout::sx(), Layout::sy()))})}));
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(wait), SoundAction::create("window pop up.mp3", 0.6f, 0)}));
 }
 
-void Level_Selection::ShowMOre() { demoClass::QOZPromotion_ShowMoreButton(); }
+void Level_Selection::ShowMOre() {
+    demoClass::QOZPromotion_ShowMoreButton();
+}
 
 bool Level_Selection::touchBegan(engine::Vec2 point) {
     if (isHit(m_homeButton, point)) {
@@ -126,8 +143,8 @@ bool Level_Selection::touchBegan(engine::Vec2 point) {
 void Level_Selection::goHome() {
     setKeyboardEnabled(false);
     const float s = Layout::sbar();
-    m_homeButton->runAction(
-        engine::Sequence::create({engine::ScaleTo::create(0.1f, s * 1.1f), engine::ScaleTo::create(0.1f, s * 1.2f)}));
+    m_homeButton->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(0.1f, s * 1.1f), engine::ScaleTo::create(0.1f, s * 1.2f)}));
     setTouchEnabled(false);
     theEngine().audio().playEffect("Other button.mp3");
     theEngine().director().replaceSceneWithFade(Main_Screen::scene(), kHomeFade);
@@ -153,7 +170,8 @@ void Level_Selection::OpenPhase() {
 }
 
 void Level_Selection::onKeyReleased(engine::Key key) {
-    if (key != engine::Key::Back) return;
+    if (key != engine::Key::Back)
+        return;
     setKeyboardEnabled(false);
     theEngine().audio().stopAllEffects();
     theEngine().director().replaceSceneWithFade(Main_Screen::scene(), kHomeFade);

@@ -29,8 +29,12 @@ namespace {
 
 constexpr std::array kJumpingTitleLanguages{54, 13, 19, 10, 15, 34, 41, 29, 26, 2, 21};
 
-engine::Engine& theEngine() { return engine::Engine::current(); }
-void click() { theEngine().audio().playEffect("Other button.mp3"); }
+engine::Engine& theEngine() {
+    return engine::Engine::current();
+}
+void click() {
+    theEngine().audio().playEffect("Other button.mp3");
+}
 
 bool titleJumps() {
     return std::find(kJumpingTitleLanguages.begin(), kJumpingTitleLanguages.end(), LanguageID) !=
@@ -40,9 +44,10 @@ bool titleJumps() {
 // Waits, then moves to a place with a back-in-out ease; then calls arrived.
 void slideIn(engine::Node* node, float delay, float duration, engine::Vec2 place,
              std::function<void()> arrived = nullptr) {
-    node->runAction(engine::Sequence::create({engine::DelayTime::create(delay),
-                                              engine::EaseBackInOut::create(engine::MoveTo::create(duration, place)),
-                                              engine::CallFunc::create(std::move(arrived))}));
+    node->runAction(
+        engine::Sequence::create({engine::DelayTime::create(delay),
+                                  engine::EaseBackInOut::create(engine::MoveTo::create(duration, place)),
+                                  engine::CallFunc::create(std::move(arrived))}));
 }
 
 void pressBounce(engine::Node* button) {
@@ -54,20 +59,25 @@ void pressBounce(engine::Node* button) {
 // Forever: wait, then two quick swells.
 void pulseEvery(engine::Node* button, float wait) {
     const float rest = Layout::sbar();
-    engine::Sequence* swell =
-        engine::Sequence::create({engine::ScaleTo::create(0.2f, rest * 1.1f), engine::ScaleTo::create(0.2f, rest)});
+    engine::Sequence* swell = engine::Sequence::create(
+        {engine::ScaleTo::create(0.2f, rest * 1.1f), engine::ScaleTo::create(0.2f, rest)});
     button->runAction(engine::RepeatForever::create(
         engine::Sequence::create({engine::DelayTime::create(wait), engine::Repeat::create(swell, 2)})));
 }
 
 }  // namespace
 
-engine::Scene* Main_Screen::scene() { return sceneHolding<Main_Screen>(); }
+engine::Scene* Main_Screen::scene() {
+    return sceneHolding<Main_Screen>();
+}
 
-Main_Screen* Main_Screen::create() { return engine::createAutoreleased<Main_Screen>(); }
+Main_Screen* Main_Screen::create() {
+    return engine::createAutoreleased<Main_Screen>();
+}
 
 bool Main_Screen::init() {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     setKeyboardEnabled(true);
     setTouchEnabled(true);
     theEngine().audio().playBackgroundMusic("MUSIC.mp3", true);
@@ -80,14 +90,15 @@ bool Main_Screen::init() {
     schedule([this](float dt) { RandomExp(dt); }, 1.0f, "RandomExp");
     scheduleOnce([this] { titleSoundon(); }, 0.5f, "titleSoundon");
     scheduleOnce([this] { show_popup(); }, 1.0f, "show_popup");
-    if (isIphone5) narrowForWideScreen(m_background);
+    if (isIphone5)
+        narrowForWideScreen(m_background);
     listenToTouches();
     return true;
 }
 
 void Main_Screen::resetDressUp() {
-    for (int32_t* choice : {&Char1Dress, &Char1Cap, &Char1Gogal, &Char2Dress, &Char2Cap, &Char2Gogal, &Char3Dress,
-                            &Char3Cap, &Char3Gogal, &Char4Dress, &Char4Cap, &Char4Gogal})
+    for (int32_t* choice : {&Char1Dress, &Char1Cap, &Char1Gogal, &Char2Dress, &Char2Cap, &Char2Gogal,
+                            &Char3Dress, &Char3Cap, &Char3Gogal, &Char4Dress, &Char4Cap, &Char4Gogal})
         *choice = 0;
     Selected_Char = 0;
 }
@@ -112,7 +123,8 @@ void Main_Screen::buildButtons() {
     m_title = addSprite("English.png", {741 * sx, 1280 * sy}, {sx, sy});
     // The jumps set the title's position outright, so they wait for the entry move to end.
     slideIn(m_title, 0.3f, 1.0f, {741 * sx, 615 * sy}, [this] {
-        if (titleJumps()) jumpTitle();
+        if (titleJumps())
+            jumpTitle();
     });
 }
 
@@ -135,12 +147,12 @@ void Main_Screen::buildDressedPets() {
     const float sy = Layout::sy();
     addSprite("shedow.png", {153, 132}, {1, 1});
     addSprite("Lvl_selection_dmy_character_3.png", {907, 187}, {0.8f, 0.8f});
-    m_characters[DressedPet4] =
-        addSkeleton("DressUp_character_4_1", "Happy_EB", false, {833 * sx, 9 * sy}, {0.8f * sx, 0.8f * sy}, 2);
+    m_characters[DressedPet4] = addSkeleton("DressUp_character_4_1", "Happy_EB", false, {833 * sx, 9 * sy},
+                                            {0.8f * sx, 0.8f * sy}, 2);
     addSprite("Dressup_Char4_Dress.png", {930, 183}, {0.9f, 0.9f}, 2);
     addSprite("Lvl_selection_dmy_character_2.png", {147, 247}, {-0.8f, 0.8f});
-    m_characters[DressedPet2] =
-        addSkeleton("DressUp_Character_2", "Happy_EB", false, {222 * sx, 65 * sy}, {-0.8f * sx, 0.8f * sy}, 2);
+    m_characters[DressedPet2] = addSkeleton("DressUp_Character_2", "Happy_EB", false, {222 * sx, 65 * sy},
+                                            {-0.8f * sx, 0.8f * sy}, 2);
     addSprite("shedow.png", {892, 69}, {1, 1})->setFlippedX(true);
     addSprite("Dressup_Char2_Dress.png", {142, 246}, {-0.8f, 0.8f}, 2);
 }
@@ -152,7 +164,8 @@ void Main_Screen::ButtonEffect() {
 }
 
 void Main_Screen::jumpTitle() {
-    m_title->runAction(engine::RepeatForever::create(engine::JumpBy::create(1.0f, {0, 0}, 10 * Layout::sy(), 1)));
+    m_title->runAction(
+        engine::RepeatForever::create(engine::JumpBy::create(1.0f, {0, 0}, 10 * Layout::sy(), 1)));
 }
 
 void Main_Screen::RandomExp(float) {
@@ -167,7 +180,9 @@ void Main_Screen::RandomExp(float) {
         m_characters[character]->addAnimation(1, kExpressions[r][character], false, 0);
 }
 
-void Main_Screen::titleSoundon() { m_titleBusy = false; }
+void Main_Screen::titleSoundon() {
+    m_titleBusy = false;
+}
 
 void Main_Screen::show_popup() {
     theEngine().audio().stopAllEffects();
@@ -175,7 +190,9 @@ void Main_Screen::show_popup() {
     demoClass::QOZPromotion_ShowHomeScreenPopup(true);
 }
 
-void Main_Screen::OpenPhase() { theEngine().director().replaceSceneWithFade(Level_Selection::scene(), 1.0f); }
+void Main_Screen::OpenPhase() {
+    theEngine().director().replaceSceneWithFade(Level_Selection::scene(), 1.0f);
+}
 
 bool Main_Screen::touchBegan(engine::Vec2 point) {
     if (isHit(m_effectsButton, point))
@@ -222,7 +239,8 @@ void Main_Screen::switchMusic() {
 }
 
 void Main_Screen::bounceTitle(engine::Vec2 point) {
-    if (m_titleBusy || !titleJumps() || !isHit(m_title, point)) return;
+    if (m_titleBusy || !titleJumps() || !isHit(m_title, point))
+        return;
     m_titleBusy = true;
     scheduleOnce([this] { titleSoundon(); }, 2.6f, "titleSoundon");
     const float scaleX = m_title->scaleX();
@@ -232,5 +250,6 @@ void Main_Screen::bounceTitle(engine::Vec2 point) {
 }
 
 void Main_Screen::onKeyReleased(engine::Key key) {
-    if (key == engine::Key::Back) demoClass::getInstance();
+    if (key == engine::Key::Back)
+        demoClass::getInstance();
 }

@@ -29,7 +29,9 @@ bool MenuLayer::isHit(const engine::Node* node, engine::Vec2 point) {
     return box.size.width > 0 && box.size.height > 0 && box.containsPoint(point);
 }
 
-void MenuLayer::trackTouch(const engine::Touch& touch) { m_touchPoint = convertToNodeSpace(touch.location); }
+void MenuLayer::trackTouch(const engine::Touch& touch) {
+    m_touchPoint = convertToNodeSpace(touch.location);
+}
 
 engine::Sprite* MenuLayer::addSprite(const std::string& file, engine::Vec2 position, engine::Vec2 scale,
                                      int localZOrder) {
@@ -46,8 +48,9 @@ engine::Sprite* MenuLayer::addBackground(const std::string& file) {
     return addSprite(file, {window.width / 2, window.height / 2}, {Layout::sx(), Layout::sy()});
 }
 
-skeleton::SkeletonNode* MenuLayer::addSkeleton(const std::string& name, const std::string& animation, bool loop,
-                                               engine::Vec2 position, engine::Vec2 scale, int localZOrder) {
+skeleton::SkeletonNode* MenuLayer::addSkeleton(const std::string& name, const std::string& animation,
+                                               bool loop, engine::Vec2 position, engine::Vec2 scale,
+                                               int localZOrder) {
     skeleton::SkeletonNode* node = SkeletonLoader::create(name + ".json", name + ".atlas", 1.0f);
     node->setAnimation(1, animation, loop);
     node->setPosition(position);

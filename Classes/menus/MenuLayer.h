@@ -23,7 +23,8 @@ public:
     template <typename Screen>
     static engine::Scene* sceneHolding() {
         engine::Scene* scene = engine::Scene::create();
-        if (Screen* screen = Screen::create()) scene->addChild(screen);
+        if (Screen* screen = Screen::create())
+            scene->addChild(screen);
         return scene;
     }
 
@@ -39,7 +40,8 @@ protected:
     // A node at scale 0 (a board not yet popped in) has a box of no size, which nothing can hit.
     [[nodiscard]] static bool isHit(const engine::Node* node, engine::Vec2 point);
 
-    engine::Sprite* addSprite(const std::string& file, engine::Vec2 position, engine::Vec2 scale, int localZOrder = 0);
+    engine::Sprite* addSprite(const std::string& file, engine::Vec2 position, engine::Vec2 scale,
+                              int localZOrder = 0);
     // Centred and stretched over the window.
     engine::Sprite* addBackground(const std::string& file);
     skeleton::SkeletonNode* addSkeleton(const std::string& name, const std::string& animation, bool loop,

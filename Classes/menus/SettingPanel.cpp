@@ -40,9 +40,15 @@ constexpr float kShareLock = 3.0f;
 constexpr float kShareDelay = 1.0f;
 const char* const kEnableKey = "EnabledPanel";
 
-engine::Engine& theEngine() { return engine::Engine::current(); }
-engine::Size window() { return theEngine().director().winSize(); }
-void click() { theEngine().audio().playEffect("Other button.mp3"); }
+engine::Engine& theEngine() {
+    return engine::Engine::current();
+}
+engine::Size window() {
+    return theEngine().director().winSize();
+}
+void click() {
+    theEngine().audio().playEffect("Other button.mp3");
+}
 
 engine::MenuItemImage* makeButton(const std::string& file, int tag, SettingPanel* panel) {
     engine::MenuItemImage* button = engine::MenuItemImage::create(
@@ -51,7 +57,9 @@ engine::MenuItemImage* makeButton(const std::string& file, int tag, SettingPanel
     return button;
 }
 
-std::string panelImage(int number) { return "Setting_" + std::to_string(number) + "_1.png"; }
+std::string panelImage(int number) {
+    return "Setting_" + std::to_string(number) + "_1.png";
+}
 
 void showImage(engine::MenuItemImage* button, const std::string& file) {
     button->setNormalImage(engine::Sprite::create(file));
@@ -73,19 +81,26 @@ int neighbourLevel(bool previous) {
 // Coming back to level 1 skips its story and opens the card itself.
 engine::Scene* sceneOfLevel(int level) {
     switch (level) {
-        case 1: return Card_View::scene();
-        case 2: return Pillow_View::scene();
-        case 3: return View3_Eating_View::scene();
-        default: return Charecter_Selection::scene();
+        case 1:
+            return Card_View::scene();
+        case 2:
+            return Pillow_View::scene();
+        case 3:
+            return View3_Eating_View::scene();
+        default:
+            return Charecter_Selection::scene();
     }
 }
 
 }  // namespace
 
-SettingPanel* SettingPanel::create() { return engine::createAutoreleased<SettingPanel>(); }
+SettingPanel* SettingPanel::create() {
+    return engine::createAutoreleased<SettingPanel>();
+}
 
 bool SettingPanel::init() {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     const engine::Size size = window();
     if (size.width > size.height) {
         if (isIphone5) {
@@ -119,38 +134,51 @@ void SettingPanel::setSettingPanel([[maybe_unused]] bool previous, bool next, in
     m_menu = engine::Menu::create({m_panelItems[1], m_panelItems[2], m_panelItems[3], m_panelItems[4],
                                    m_panelItems[0], m_previousButton, m_nextButton});
     engine::MenuItemImage* gear = m_panelItems[0];
-    m_previousButton->setPosition(gear->position().x, gear->position().y - gear->boundingBox().size.width - 10 * sy);
+    m_previousButton->setPosition(gear->position().x,
+                                  gear->position().y - gear->boundingBox().size.width - 10 * sy);
     m_nextButton->setPosition(size.width - 50 * sx + 1.5f * static_cast<float>(m_inset), gear->position().y);
     m_menu->setPosition(0, 0);
     addChild(m_menu);
-    if (!isBackground_SoundOn) showImage(m_panelItems[2], "Setting_3_2.png");
-    if (!isEffect_SoundOn) showImage(m_panelItems[3], "Setting_4_2.png");
+    if (!isBackground_SoundOn)
+        showImage(m_panelItems[2], "Setting_3_2.png");
+    if (!isEffect_SoundOn)
+        showImage(m_panelItems[3], "Setting_4_2.png");
     DisabledPanel();
     m_nextPresent = next;
     m_open = 0;
 }
 
 void SettingPanel::HideSettingPanel() {
-    if (m_menu) m_menu->setVisible(false);
+    if (m_menu)
+        m_menu->setVisible(false);
 }
 
 void SettingPanel::ShowSettingPanel() {
-    if (m_menu) m_menu->setVisible(true);
+    if (m_menu)
+        m_menu->setVisible(true);
 }
 
-void SettingPanel::EnabledPanel() { enableRow(true); }
+void SettingPanel::EnabledPanel() {
+    enableRow(true);
+}
 
-void SettingPanel::DisabledPanel() { enableRow(false); }
+void SettingPanel::DisabledPanel() {
+    enableRow(false);
+}
 
 void SettingPanel::enableRow(bool enabled) {
-    if (!m_menu) return;
-    for (int i = 1; i < 5; ++i) m_panelItems[i]->setEnabled(enabled);
+    if (!m_menu)
+        return;
+    for (int i = 1; i < 5; ++i)
+        m_panelItems[i]->setEnabled(enabled);
 }
 
 void SettingPanel::OpenSettingPanel() {
-    if (!m_menu) return;
+    if (!m_menu)
+        return;
     m_panelItems[1]->stopAllActions();
-    if (!m_nextPresent) return;
+    if (!m_nextPresent)
+        return;
     const float rest = Layout::sbar();
     stopAtRest(m_nextButton);
     m_nextButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
@@ -158,25 +186,41 @@ void SettingPanel::OpenSettingPanel() {
 }
 
 void SettingPanel::ActionOnSettingPanel(engine::MenuItemImage* item) {
-    item->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 0.9f * Layout::sx(), 0.9f * Layout::sy()),
-                                              engine::ScaleTo::create(0.1f, Layout::sbar())}));
+    item->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.1f, 0.9f * Layout::sx(), 0.9f * Layout::sy()),
+                                  engine::ScaleTo::create(0.1f, Layout::sbar())}));
     switch (item->tag()) {
-        case Gear: toggleRow(); break;
-        case LevelSelection: openLevelSelection(); break;
-        case Music: switchMusic(); break;
-        case Effects: switchEffects(); break;
-        case Share:
-            if (!m_shareBusy) capture();
+        case Gear:
+            toggleRow();
             break;
-        case Previous: goPrevious(); break;
-        case Next: goNext(); break;
-        default: break;
+        case LevelSelection:
+            openLevelSelection();
+            break;
+        case Music:
+            switchMusic();
+            break;
+        case Effects:
+            switchEffects();
+            break;
+        case Share:
+            if (!m_shareBusy)
+                capture();
+            break;
+        case Previous:
+            goPrevious();
+            break;
+        case Next:
+            goNext();
+            break;
+        default:
+            break;
     }
 }
 
 void SettingPanel::toggleRow() {
     stopAtRest(m_panelItems[1]);
-    if (m_nextPresent) stopAtRest(m_nextButton);
+    if (m_nextPresent)
+        stopAtRest(m_nextButton);
     if (m_open)
         foldRow();
     else
@@ -210,7 +254,8 @@ void SettingPanel::unfoldRow() {
 
 void SettingPanel::openLevelSelection() {
     if (Selected_Level == 4)
-        if (auto* dressUp = dynamic_cast<DressUpPanelHooks*>(parent())) dressUp->SetClothman();
+        if (auto* dressUp = dynamic_cast<DressUpPanelHooks*>(parent()))
+            dressUp->SetClothman();
     lockForLeaving();
     theEngine().audio().stopAllEffects();
     click();
@@ -234,7 +279,8 @@ void SettingPanel::switchEffects() {
     showImage(m_panelItems[3], isEffect_SoundOn ? "Setting_4_1.png" : "Setting_4_2.png");
     theEngine().audio().setEffectsVolume(isEffect_SoundOn ? 1.0f : 0.0f);
     // Only a click that can be heard is played.
-    if (isEffect_SoundOn) click();
+    if (isEffect_SoundOn)
+        click();
 }
 
 void SettingPanel::capture() {
@@ -256,21 +302,26 @@ void SettingPanel::capture() {
 
 void SettingPanel::renderParentWithoutPanel(engine::RenderTarget& target) {
     engine::Node* scene = parent();
-    if (!scene) return;
+    if (!scene)
+        return;
     auto* dressUp = Selected_Level == 4 ? dynamic_cast<DressUpPanelHooks*>(scene) : nullptr;
     const float scaleX = scene->scaleX();
     const float scaleY = scene->scaleY();
     scene->setScale(1.0f);
     setVisible(false);
-    if (dressUp) dressUp->hideall();
+    if (dressUp)
+        dressUp->hideall();
     target.render(*scene);
     scene->setScaleX(scaleX);
     scene->setScaleY(scaleY);
     setVisible(true);
-    if (dressUp) dressUp->showall();
+    if (dressUp)
+        dressUp->showall();
 }
 
-void SettingPanel::share_Manage() { m_shareBusy = false; }
+void SettingPanel::share_Manage() {
+    m_shareBusy = false;
+}
 
 void SettingPanel::goPrevious() {
     prepareLeaving(true);
@@ -288,7 +339,8 @@ void SettingPanel::goNext() {
 
 void SettingPanel::prepareLeaving(bool previous) {
     if (neighbourLevel(previous) != 0)
-        if (auto* scene = dynamic_cast<engine::Layer*>(parent())) scene->setKeyboardEnabled(false);
+        if (auto* scene = dynamic_cast<engine::Layer*>(parent()))
+            scene->setKeyboardEnabled(false);
     setKeyboardEnabled(false);
     theEngine().audio().stopAllEffects();
     click();
@@ -308,9 +360,13 @@ void SettingPanel::lockForLeaving() {
     m_nextButton->setEnabled(false);
 }
 
-void SettingPanel::next_method() { openNeighbour(false); }
+void SettingPanel::next_method() {
+    openNeighbour(false);
+}
 
-void SettingPanel::prev_method() { openNeighbour(true); }
+void SettingPanel::prev_method() {
+    openNeighbour(true);
+}
 
 void SettingPanel::openNeighbour(bool previous) {
     if (engine::Node* scene = parent()) {
@@ -319,7 +375,8 @@ void SettingPanel::openNeighbour(bool previous) {
     }
     theEngine().audio().stopAllEffects();
     const int level = neighbourLevel(previous);
-    if (level == 0) return;
+    if (level == 0)
+        return;
     Selected_Level = level;
     theEngine().director().replaceSceneWithFade(sceneOfLevel(level), kLeaveFade);
 }

@@ -5,12 +5,17 @@
 #include "engine/scene/Director.h"
 #include "menus/Main_Screen.h"
 
-engine::Scene* SplashScreen::createScene() { return sceneHolding<SplashScreen>(); }
+engine::Scene* SplashScreen::createScene() {
+    return sceneHolding<SplashScreen>();
+}
 
-SplashScreen* SplashScreen::create() { return engine::createAutoreleased<SplashScreen>(); }
+SplashScreen* SplashScreen::create() {
+    return engine::createAutoreleased<SplashScreen>();
+}
 
 bool SplashScreen::init() {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     addBackground("Splash.png");
     scheduleOnce([this] { RunMyScene(1.0f); }, 1.0f, "RunMyScene");
     return true;

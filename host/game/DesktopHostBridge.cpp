@@ -21,10 +21,12 @@ std::string DesktopHostBridge::deviceLanguageCode() {
     // The first set locale variable that names a language ("fr_FR.UTF-8"); "C" and "POSIX" name none.
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const std::string value = std::getenv(variable) ? std::getenv(variable) : "";
-        if (value.empty()) continue;
+        if (value.empty())
+            continue;
         const bool namesLanguage = value.size() >= 2 && std::isalpha(static_cast<unsigned char>(value[0])) &&
                                    std::isalpha(static_cast<unsigned char>(value[1])) && value != "POSIX";
-        if (!namesLanguage) return "en";
+        if (!namesLanguage)
+            return "en";
         return {static_cast<char>(std::tolower(value[0])), static_cast<char>(std::tolower(value[1]))};
     }
     return "en";

@@ -18,16 +18,21 @@ engine::EngineOptions optionsFor(const std::string& resourcesDir, const std::str
 
 }  // namespace
 
-AndroidHost::AndroidHost(JavaVM* vm, JNIEnv* env, const std::string& resourcesDir, const std::string& writableDir)
+AndroidHost::AndroidHost(JavaVM* vm, JNIEnv* env, const std::string& resourcesDir,
+                         const std::string& writableDir)
     : m_bridge(vm), m_engine(optionsFor(resourcesDir, writableDir)) {
-    m_bridge.rememberClasses(env, {HostClasses::appActivity, HostClasses::androidJni, HostClasses::asyncExtractor});
+    m_bridge.rememberClasses(
+        env, {HostClasses::appActivity, HostClasses::androidJni, HostClasses::asyncExtractor});
     HostBridge::install(&m_bridge);
     AppDelegate::initialise().applicationDidFinishLaunching();
 }
 
-AndroidHost::~AndroidHost() { HostBridge::install(nullptr); }
+AndroidHost::~AndroidHost() {
+    HostBridge::install(nullptr);
+}
 
 void AndroidHost::step(int frames) {
     m_queue.drain();
-    for (int i = 0; i < frames; ++i) m_engine.director().step(1.0f / 60.0f);
+    for (int i = 0; i < frames; ++i)
+        m_engine.director().step(1.0f / 60.0f);
 }

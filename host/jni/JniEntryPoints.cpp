@@ -24,43 +24,53 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 // The initialisation entry: the engine, the application object and its launch.
-JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeInit(JNIEnv* env, jclass, jstring resourcesDir,
+JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeInit(JNIEnv* env, jclass,
+                                                                       jstring resourcesDir,
                                                                        jstring writableDir) {
-    if (g_host) return;
+    if (g_host)
+        return;
     g_host = std::make_unique<AndroidHost>(g_vm, env, textOf(env, resourcesDir), textOf(env, writableDir));
 }
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeStep(JNIEnv*, jclass, jint frames) {
-    if (g_host) g_host->step(frames);
+    if (g_host)
+        g_host->step(frames);
 }
 
 // phase: 0 began, 1 moved, 2 ended, 3 cancelled; x, y in view pixels (origin top-left).
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeTouch(JNIEnv*, jclass, jint phase, jfloat x,
                                                                         jfloat y) {
-    if (!g_host || phase < 0 || phase > 3) return;
+    if (!g_host || phase < 0 || phase > 3)
+        return;
     g_host->post([phase, x, y] {
         engine::Engine::current().input().queueTouch(static_cast<engine::TouchPhase>(phase), {x, y});
     });
 }
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeKeyBack(JNIEnv*, jclass) {
-    if (g_host) g_host->post([] { engine::Engine::current().input().queueKeyRelease(engine::Key::Back); });
+    if (g_host)
+        g_host->post([] { engine::Engine::current().input().queueKeyRelease(engine::Key::Back); });
 }
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativePause(JNIEnv*, jclass) {
-    if (g_host) g_host->post([] { AppDelegate::instance()->applicationDidEnterBackground(); });
+    if (g_host)
+        g_host->post([] { AppDelegate::instance()->applicationDidEnterBackground(); });
 }
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeResume(JNIEnv*, jclass) {
-    if (g_host) g_host->post([] { AppDelegate::instance()->applicationWillEnterForeground(); });
+    if (g_host)
+        g_host->post([] { AppDelegate::instance()->applicationWillEnterForeground(); });
 }
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AndroidJNI_saveShareCallback(JNIEnv*, jclass) {
-    if (g_host) g_host->post([] { HostCallbacks::saveShareCallback(); });
+    if (g_host)
+        g_host->post([] { HostCallbacks::saveShareCallback(); });
 }
 
-JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AndroidJNI_getMountFilePath(JNIEnv* env, jclass, jstring mountPath) {
-    if (g_host) g_host->post([path = textOf(env, mountPath)] { HostCallbacks::getMountFilePath(path); });
+JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AndroidJNI_getMountFilePath(JNIEnv* env, jclass,
+                                                                            jstring mountPath) {
+    if (g_host)
+        g_host->post([path = textOf(env, mountPath)] { HostCallbacks::getMountFilePath(path); });
 }
 
 JNIEXPORT jstring JNICALL Java_com_qoz_pyjamaparty_AsyncExtractor_getKeyValue(JNIEnv* env, jclass) {

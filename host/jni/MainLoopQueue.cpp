@@ -11,5 +11,6 @@ void MainLoopQueue::drain() {
         std::lock_guard lock(m_mutex);
         tasks.swap(m_tasks);
     }
-    for (const auto& task : tasks) task();
+    for (const auto& task : tasks)
+        task();
 }

@@ -4,9 +4,9 @@
 
 #include "TestSupport.h"
 #include "engine/render/DrawList.h"
-#include "engine/services/ImageCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/ImageCache.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/SkeletonJsonReader.h"
 

@@ -3,14 +3,16 @@
 namespace engine {
 
 void ActionGroup::stop() {
-    for (InnerAction& action : m_actions) action.stop();
+    for (InnerAction& action : m_actions)
+        action.stop();
     IntervalAction::stop();
 }
 
 bool ActionGroup::hold(const std::vector<Action*>& actions) {
     for (Action* action : actions) {
         auto* interval = dynamic_cast<IntervalAction*>(action);
-        if (!interval) return false;
+        if (!interval)
+            return false;
         m_actions.emplace_back(interval);
     }
     return true;
@@ -18,7 +20,8 @@ bool ActionGroup::hold(const std::vector<Action*>& actions) {
 
 std::vector<Action*> ActionGroup::cloneActions() const {
     std::vector<Action*> copies;
-    for (const InnerAction& action : m_actions) copies.push_back(action.cloneAction());
+    for (const InnerAction& action : m_actions)
+        copies.push_back(action.cloneAction());
     return copies;
 }
 

@@ -14,9 +14,12 @@ bool CallFunc::init(std::function<void()> function) {
 }
 
 void CallFunc::update(float /*progress*/) {
-    if (m_function) m_function();
+    if (m_function)
+        m_function();
 }
 
-CallFunc* CallFunc::clone() const { return create(m_function); }
+CallFunc* CallFunc::clone() const {
+    return create(m_function);
+}
 
 }  // namespace engine

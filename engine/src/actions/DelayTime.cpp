@@ -2,13 +2,17 @@
 
 namespace engine {
 
-DelayTime* DelayTime::create(float duration) { return createAutoreleased<DelayTime>(duration); }
+DelayTime* DelayTime::create(float duration) {
+    return createAutoreleased<DelayTime>(duration);
+}
 
 bool DelayTime::init(float duration) {
     setDuration(duration);
     return true;
 }
 
-DelayTime* DelayTime::clone() const { return create(duration()); }
+DelayTime* DelayTime::clone() const {
+    return create(duration());
+}
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 namespace engine {
 
 bool EaseAction::init(IntervalAction* action) {
-    if (!action) return false;
+    if (!action)
+        return false;
     m_action = InnerAction(action);
     setDuration(action->duration());
     return true;

@@ -10,9 +10,12 @@ float EaseBounceOut::ease(float progress) const {
         const float offset = progress - centre * unit;
         return curvature * offset * offset + height;
     };
-    if (progress < 1 * unit) return parabola(0, 0);
-    if (progress < 2 * unit) return parabola(1.5f, 0.75f);
-    if (progress < 2.5f * unit) return parabola(2.25f, 0.9375f);
+    if (progress < 1 * unit)
+        return parabola(0, 0);
+    if (progress < 2 * unit)
+        return parabola(1.5f, 0.75f);
+    if (progress < 2.5f * unit)
+        return parabola(2.25f, 0.9375f);
     return parabola(2.625f, 0.984375f);
 }
 

@@ -10,12 +10,15 @@ EaseElasticIn* EaseElasticIn::create(IntervalAction* action, float period) {
 }
 
 bool EaseElasticIn::init(IntervalAction* action, float period) {
-    if (period <= 0) return false;
+    if (period <= 0)
+        return false;
     m_period = period;
     return EaseAction::init(action);
 }
 
-EaseElasticIn* EaseElasticIn::clone() const { return create(cloneAction(), m_period); }
+EaseElasticIn* EaseElasticIn::clone() const {
+    return create(cloneAction(), m_period);
+}
 
 float EaseElasticIn::ease(float progress) const {
     // With amplitude 1 the swing is a quarter period out of phase, so it reaches 1 at the end.

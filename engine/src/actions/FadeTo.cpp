@@ -7,7 +7,9 @@
 
 namespace engine {
 
-FadeTo* FadeTo::create(float duration, uint8_t opacity) { return createAutoreleased<FadeTo>(duration, opacity); }
+FadeTo* FadeTo::create(float duration, uint8_t opacity) {
+    return createAutoreleased<FadeTo>(duration, opacity);
+}
 
 bool FadeTo::init(float duration, uint8_t opacity) {
     setDuration(duration);
@@ -25,6 +27,8 @@ void FadeTo::update(float progress) {
     target()->setOpacity(static_cast<uint8_t>(std::lround(opacity)));
 }
 
-FadeTo* FadeTo::clone() const { return create(duration(), static_cast<uint8_t>(m_end)); }
+FadeTo* FadeTo::clone() const {
+    return create(duration(), static_cast<uint8_t>(m_end));
+}
 
 }  // namespace engine

@@ -4,10 +4,16 @@
 
 namespace engine {
 
-Hide* Hide::create() { return createAutoreleased<Hide>(); }
+Hide* Hide::create() {
+    return createAutoreleased<Hide>();
+}
 
-void Hide::update(float /*progress*/) { target()->setVisible(false); }
+void Hide::update(float /*progress*/) {
+    target()->setVisible(false);
+}
 
-Hide* Hide::clone() const { return create(); }
+Hide* Hide::clone() const {
+    return create();
+}
 
 }  // namespace engine

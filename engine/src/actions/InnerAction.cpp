@@ -14,9 +14,11 @@ void InnerAction::start(Node* target) {
 }
 
 void InnerAction::update(float progress) {
-    if (!m_running) return;
+    if (!m_running)
+        return;
     if (m_action->duration() <= 0) {
-        if (m_actedOnce) return;
+        if (m_actedOnce)
+            return;
         m_actedOnce = true;
         progress = 1;
     }
@@ -40,11 +42,14 @@ void InnerAction::finish() {
 }
 
 void InnerAction::stop() {
-    if (!m_running) return;
+    if (!m_running)
+        return;
     m_running = false;
     m_action->stop();
 }
 
-IntervalAction* InnerAction::cloneAction() const { return dynamic_cast<IntervalAction*>(m_action->clone()); }
+IntervalAction* InnerAction::cloneAction() const {
+    return dynamic_cast<IntervalAction*>(m_action->clone());
+}
 
 }  // namespace engine

@@ -29,9 +29,12 @@ void JumpBy::update(float progress) {
     // A parabola through 0 at both ends of the hop and height at its middle.
     const float lift = 4 * m_height * withinHop * (1 - withinHop);
     const Vec2 end = m_start + m_displacement;
-    target()->setPosition(std::lerp(m_start.x, end.x, progress), std::lerp(m_start.y, end.y, progress) + lift);
+    target()->setPosition(std::lerp(m_start.x, end.x, progress),
+                          std::lerp(m_start.y, end.y, progress) + lift);
 }
 
-JumpBy* JumpBy::clone() const { return create(duration(), m_displacement, m_height, m_jumps); }
+JumpBy* JumpBy::clone() const {
+    return create(duration(), m_displacement, m_height, m_jumps);
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-MoveBy* MoveBy::create(float duration, Vec2 delta) { return createAutoreleased<MoveBy>(duration, delta); }
+MoveBy* MoveBy::create(float duration, Vec2 delta) {
+    return createAutoreleased<MoveBy>(duration, delta);
+}
 
 bool MoveBy::init(float duration, Vec2 delta) {
     setDuration(duration);
@@ -24,6 +26,8 @@ void MoveBy::update(float progress) {
     target()->setPosition(std::lerp(m_start.x, m_end.x, progress), std::lerp(m_start.y, m_end.y, progress));
 }
 
-MoveBy* MoveBy::clone() const { return create(duration(), m_delta); }
+MoveBy* MoveBy::clone() const {
+    return create(duration(), m_delta);
+}
 
 }  // namespace engine

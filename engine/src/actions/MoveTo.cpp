@@ -2,7 +2,9 @@
 
 namespace engine {
 
-MoveTo* MoveTo::create(float duration, Vec2 end) { return createAutoreleased<MoveTo>(duration, end); }
+MoveTo* MoveTo::create(float duration, Vec2 end) {
+    return createAutoreleased<MoveTo>(duration, end);
+}
 
 bool MoveTo::init(float duration, Vec2 end) {
     m_destination = end;
@@ -14,6 +16,8 @@ void MoveTo::startWithTarget(Node* target) {
     m_end = m_destination;
 }
 
-MoveTo* MoveTo::clone() const { return create(duration(), m_destination); }
+MoveTo* MoveTo::clone() const {
+    return create(duration(), m_destination);
+}
 
 }  // namespace engine

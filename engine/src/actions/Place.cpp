@@ -4,15 +4,21 @@
 
 namespace engine {
 
-Place* Place::create(Vec2 position) { return createAutoreleased<Place>(position); }
+Place* Place::create(Vec2 position) {
+    return createAutoreleased<Place>(position);
+}
 
 bool Place::init(Vec2 position) {
     m_position = position;
     return true;
 }
 
-void Place::update(float /*progress*/) { target()->setPosition(m_position); }
+void Place::update(float /*progress*/) {
+    target()->setPosition(m_position);
+}
 
-Place* Place::clone() const { return create(m_position); }
+Place* Place::clone() const {
+    return create(m_position);
+}
 
 }  // namespace engine

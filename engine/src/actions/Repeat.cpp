@@ -9,7 +9,8 @@ Repeat* Repeat::create(IntervalAction* action, unsigned times) {
 }
 
 bool Repeat::init(IntervalAction* action, unsigned times) {
-    if (!action) return false;
+    if (!action)
+        return false;
     m_action = InnerAction(action);
     m_times = times;
     setDuration(action->duration() * static_cast<float>(times));
@@ -19,7 +20,8 @@ bool Repeat::init(IntervalAction* action, unsigned times) {
 void Repeat::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     m_pass = 0;
-    if (m_times > 0) m_action.start(target);
+    if (m_times > 0)
+        m_action.start(target);
 }
 
 void Repeat::stop() {
@@ -28,18 +30,22 @@ void Repeat::stop() {
 }
 
 void Repeat::update(float progress) {
-    if (m_times == 0) return;
+    if (m_times == 0)
+        return;
     const double time = static_cast<double>(progress) * duration();
     const double passLength = m_action.duration();
     while (m_pass + 1 < m_times && time >= (m_pass + 1) * passLength - timeTolerance) {
         m_action.finish();
-        if (!target()) return;  // the finished pass stopped this repeat
+        if (!target())
+            return;  // the finished pass stopped this repeat
         ++m_pass;
         m_action.start(target());
     }
     m_action.updateAt(time - m_pass * passLength);
 }
 
-Repeat* Repeat::clone() const { return create(m_action.cloneAction(), m_times); }
+Repeat* Repeat::clone() const {
+    return create(m_action.cloneAction(), m_times);
+}
 
 }  // namespace engine

@@ -7,10 +7,13 @@
 
 namespace engine {
 
-RepeatForever* RepeatForever::create(IntervalAction* action) { return createAutoreleased<RepeatForever>(action); }
+RepeatForever* RepeatForever::create(IntervalAction* action) {
+    return createAutoreleased<RepeatForever>(action);
+}
 
 bool RepeatForever::init(IntervalAction* action) {
-    if (!action) return false;
+    if (!action)
+        return false;
     m_action = InnerAction(action);
     return true;
 }
@@ -33,11 +36,13 @@ void RepeatForever::step(float dt) {
         return;
     }
     // Like an interval action, the first step runs at time 0.
-    if (!std::exchange(m_firstStep, false)) m_passTime += dt;
+    if (!std::exchange(m_firstStep, false))
+        m_passTime += dt;
     const double passLength = m_action.duration();
     while (m_passTime >= passLength - timeTolerance) {
         m_action.finish();
-        if (!target()) return;  // the finished pass stopped this repeat
+        if (!target())
+            return;  // the finished pass stopped this repeat
         m_passTime = std::max(0.0, m_passTime - passLength);
         m_action.start(target());
     }
@@ -45,10 +50,13 @@ void RepeatForever::step(float dt) {
 }
 
 void RepeatForever::stepZeroLength() {
-    if (!m_action.isRunning()) m_action.start(target());
+    if (!m_action.isRunning())
+        m_action.start(target());
     m_action.finish();
 }
 
-RepeatForever* RepeatForever::clone() const { return create(m_action.cloneAction()); }
+RepeatForever* RepeatForever::clone() const {
+    return create(m_action.cloneAction());
+}
 
 }  // namespace engine

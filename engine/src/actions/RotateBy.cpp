@@ -6,7 +6,9 @@
 
 namespace engine {
 
-RotateBy* RotateBy::create(float duration, float delta) { return createAutoreleased<RotateBy>(duration, delta); }
+RotateBy* RotateBy::create(float duration, float delta) {
+    return createAutoreleased<RotateBy>(duration, delta);
+}
 
 bool RotateBy::init(float duration, float delta) {
     setDuration(duration);
@@ -20,8 +22,12 @@ void RotateBy::startWithTarget(Node* target) {
     m_end = m_start + m_delta;
 }
 
-void RotateBy::update(float progress) { target()->setRotation(std::lerp(m_start, m_end, progress)); }
+void RotateBy::update(float progress) {
+    target()->setRotation(std::lerp(m_start, m_end, progress));
+}
 
-RotateBy* RotateBy::clone() const { return create(duration(), m_delta); }
+RotateBy* RotateBy::clone() const {
+    return create(duration(), m_delta);
+}
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-RotateTo* RotateTo::create(float duration, float end) { return createAutoreleased<RotateTo>(duration, end); }
+RotateTo* RotateTo::create(float duration, float end) {
+    return createAutoreleased<RotateTo>(duration, end);
+}
 
 bool RotateTo::init(float duration, float end) {
     m_destination = end;
@@ -14,6 +16,8 @@ void RotateTo::startWithTarget(Node* target) {
     m_end = m_destination;
 }
 
-RotateTo* RotateTo::clone() const { return create(duration(), m_destination); }
+RotateTo* RotateTo::clone() const {
+    return create(duration(), m_destination);
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     return createAutoreleased<ScaleTo>(duration, scaleX, scaleY);
@@ -30,6 +32,8 @@ void ScaleTo::update(float progress) {
     target()->setScaleY(std::lerp(m_startY, m_endY, progress));
 }
 
-ScaleTo* ScaleTo::clone() const { return create(duration(), m_endX, m_endY); }
+ScaleTo* ScaleTo::clone() const {
+    return create(duration(), m_endX, m_endY);
+}
 
 }  // namespace engine

@@ -4,10 +4,16 @@
 
 namespace engine {
 
-Show* Show::create() { return createAutoreleased<Show>(); }
+Show* Show::create() {
+    return createAutoreleased<Show>();
+}
 
-void Show::update(float /*progress*/) { target()->setVisible(true); }
+void Show::update(float /*progress*/) {
+    target()->setVisible(true);
+}
 
-Show* Show::clone() const { return create(); }
+Show* Show::clone() const {
+    return create();
+}
 
 }  // namespace engine

@@ -44,8 +44,11 @@ void Audio::setBackgroundMusicVolume(float volume) {
 
 int Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     const int id = m_nextEffectId++;
-    m_events.emit({"effect", {{"action", std::string("play")}, {"file", file}, {"id", static_cast<long long>(id)},
-                              {"loop", loop}}});
+    m_events.emit({"effect",
+                   {{"action", std::string("play")},
+                    {"file", file},
+                    {"id", static_cast<long long>(id)},
+                    {"loop", loop}}});
     const std::string path = m_files.fullPath(file);
     if (path.empty() || !m_backend->playEffect(id, path, loop, pitch, pan, gain))
         reportMissing(file, path);

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-uint32_t ArcRandom::next() { return arc4random(); }
+uint32_t ArcRandom::next() {
+    return arc4random();
+}
 
 }  // namespace engine

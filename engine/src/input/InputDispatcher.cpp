@@ -23,14 +23,18 @@ namespace {
 std::vector<RefPtr<Node>> topFirst(Node* scene) {
     std::vector<Node*> drawOrder;
     std::function<void(Node*)> walk = [&](Node* node) {
-        if (!node->isRunning()) return;
+        if (!node->isRunning())
+            return;
         const std::vector<Node*> children = node->childrenInDrawOrder();
         auto child = children.begin();
-        for (; child != children.end() && (*child)->localZOrder() < 0; ++child) walk(*child);
+        for (; child != children.end() && (*child)->localZOrder() < 0; ++child)
+            walk(*child);
         drawOrder.push_back(node);
-        for (; child != children.end(); ++child) walk(*child);
+        for (; child != children.end(); ++child)
+            walk(*child);
     };
-    if (scene) walk(scene);
+    if (scene)
+        walk(scene);
     return {drawOrder.rbegin(), drawOrder.rend()};
 }
 
@@ -40,9 +44,11 @@ std::vector<B> inPriorityOrder(const std::vector<B>& bindings, const std::vector
                                const std::function<bool(Node*)>& hears) {
     std::vector<B> result;
     for (const RefPtr<Node>& node : order) {
-        if (!hears(node.get())) continue;
+        if (!hears(node.get()))
+            continue;
         for (const B& binding : bindings)
-            if (binding.owner == node.get()) result.push_back(binding);
+            if (binding.owner == node.get())
+                result.push_back(binding);
     }
     return result;
 }
@@ -58,10 +64,14 @@ bool mayHear(const std::vector<B>& bindings, const B& candidate) {
 
 const char* phaseName(TouchPhase phase) {
     switch (phase) {
-        case TouchPhase::Began: return "began";
-        case TouchPhase::Moved: return "moved";
-        case TouchPhase::Ended: return "ended";
-        case TouchPhase::Cancelled: return "cancelled";
+        case TouchPhase::Began:
+            return "began";
+        case TouchPhase::Moved:
+            return "moved";
+        case TouchPhase::Ended:
+            return "ended";
+        case TouchPhase::Cancelled:
+            return "cancelled";
     }
     return "";
 }
@@ -73,18 +83,21 @@ InputDispatcher::InputDispatcher(EventHub& events) : m_events(events) {}
 InputDispatcher::~InputDispatcher() = default;
 
 void InputDispatcher::queueTouch(TouchPhase phase, Vec2 viewPoint, int touchId) {
-    if (!m_enabled) return;
+    if (!m_enabled)
+        return;
     m_pending.push_back({false, phase, viewPoint, touchId, Key::Back});
 }
 
 void InputDispatcher::queueKeyRelease(Key key) {
-    if (!m_enabled) return;
+    if (!m_enabled)
+        return;
     m_pending.push_back({true, TouchPhase::Began, {}, 0, key});
 }
 
 void InputDispatcher::setDispatchEnabled(bool enabled) {
     m_enabled = enabled;
-    if (!enabled) m_pending.clear();
+    if (!enabled)
+        m_pending.clear();
 }
 
 void InputDispatcher::deliverPending(Node* runningScene) {
@@ -92,7 +105,8 @@ void InputDispatcher::deliverPending(Node* runningScene) {
     events.swap(m_pending);
     for (const PendingEvent& event : events) {
         // A handler may switch the dispatch off (a scene change starting): the rest is dropped.
-        if (!m_enabled) return;
+        if (!m_enabled)
+            return;
         if (event.isKey)
             deliverKey(event.key, runningScene);
         else
@@ -118,11 +132,13 @@ void InputDispatcher::deliverTouch(const PendingEvent& event, Node* scene) {
                    {{"phase", std::string(phaseName(event.phase))},
                     {"x", static_cast<double>(event.viewPoint.x)},
                     {"y", static_cast<double>(event.viewPoint.y)}}});
-    if (event.phase != TouchPhase::Began && !m_touches.contains(event.touchId)) return;
+    if (event.phase != TouchPhase::Began && !m_touches.contains(event.touchId))
+        return;
     Touch touch = trackTouch(event);
     const std::vector<RefPtr<Node>> order = topFirst(scene);
     const bool swallowed = offerToOneByOne(event.phase, touch, order);
-    if (!swallowed) offerToAllAtOnce(event.phase, touch, order);
+    if (!swallowed)
+        offerToAllAtOnce(event.phase, touch, order);
     if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled) {
         m_touches.erase(event.touchId);
         m_claims.erase(event.touchId);
@@ -134,44 +150,54 @@ bool InputDispatcher::canHearTouches(Node* owner) const {
     return !layer || layer->isTouchEnabled();
 }
 
-bool InputDispatcher::offerToOneByOne(TouchPhase phase, Touch& touch, const std::vector<RefPtr<Node>>& order) {
+bool InputDispatcher::offerToOneByOne(TouchPhase phase, Touch& touch,
+                                      const std::vector<RefPtr<Node>>& order) {
     if (phase == TouchPhase::Began) {
         const auto hears = [this](Node* node) { return canHearTouches(node); };
-        for (const Binding<TouchListener>& binding : inPriorityOrder<TouchListener>(m_touchListeners, order, hears)) {
+        for (const Binding<TouchListener>& binding :
+             inPriorityOrder<TouchListener>(m_touchListeners, order, hears)) {
             TouchListener* listener = binding.listener.get();
-            if (!mayHear(m_touchListeners, binding) || !listener->isEnabled()) continue;
+            if (!mayHear(m_touchListeners, binding) || !listener->isEnabled())
+                continue;
             if (listener->onTouchBegan && listener->onTouchBegan(&touch)) {
                 m_claims[touch.id] = listener;
-                if (listener->swallowsTouches()) return true;
+                if (listener->swallowsTouches())
+                    return true;
             }
         }
         return false;
     }
     const auto claim = m_claims.find(touch.id);
-    if (claim == m_claims.end()) return false;
+    if (claim == m_claims.end())
+        return false;
     const auto binding = std::find_if(m_touchListeners.begin(), m_touchListeners.end(),
                                       [&](const auto& b) { return b.listener.get() == claim->second; });
-    if (binding == m_touchListeners.end()) return false;
+    if (binding == m_touchListeners.end())
+        return false;
     RefPtr<TouchListener> claimer = binding->listener;
     const auto& handler = phase == TouchPhase::Moved   ? claimer->onTouchMoved
                           : phase == TouchPhase::Ended ? claimer->onTouchEnded
                                                        : claimer->onTouchCancelled;
-    if (handler) handler(&touch);
+    if (handler)
+        handler(&touch);
     return claimer->swallowsTouches();
 }
 
-void InputDispatcher::offerToAllAtOnce(TouchPhase phase, Touch& touch, const std::vector<RefPtr<Node>>& order) {
+void InputDispatcher::offerToAllAtOnce(TouchPhase phase, Touch& touch,
+                                       const std::vector<RefPtr<Node>>& order) {
     const auto hears = [this](Node* node) { return canHearTouches(node); };
     const std::vector<Touch*> touches{&touch};
     for (const Binding<MultiTouchListener>& binding :
          inPriorityOrder<MultiTouchListener>(m_multiTouchListeners, order, hears)) {
         MultiTouchListener* listener = binding.listener.get();
-        if (!mayHear(m_multiTouchListeners, binding) || !listener->isEnabled()) continue;
+        if (!mayHear(m_multiTouchListeners, binding) || !listener->isEnabled())
+            continue;
         const auto& handler = phase == TouchPhase::Began   ? listener->onTouchesBegan
                               : phase == TouchPhase::Moved ? listener->onTouchesMoved
                               : phase == TouchPhase::Ended ? listener->onTouchesEnded
                                                            : listener->onTouchesCancelled;
-        if (handler) handler(touches);
+        if (handler)
+            handler(touches);
     }
 }
 
@@ -179,15 +205,18 @@ void InputDispatcher::deliverKey(Key key, Node* scene) {
     const std::vector<RefPtr<Node>> order = topFirst(scene);
     std::set<Layer*> layersCalled;
     const auto callLayerOnce = [&](Layer* layer) {
-        if (layer->isRunning() && layersCalled.insert(layer).second) layer->onKeyReleased(key);
+        if (layer->isRunning() && layersCalled.insert(layer).second)
+            layer->onKeyReleased(key);
     };
     for (const RefPtr<Node>& node : order) {
         auto* layer = dynamic_cast<Layer*>(node.get());
-        if (layer && layer->isKeyboardEnabled()) callLayerOnce(layer);
+        if (layer && layer->isKeyboardEnabled())
+            callLayerOnce(layer);
         for (const Binding<KeyListener>& binding :
              inPriorityOrder<KeyListener>(m_keyListeners, {node}, [](Node*) { return true; })) {
             KeyListener* listener = binding.listener.get();
-            if (!mayHear(m_keyListeners, binding)) continue;
+            if (!mayHear(m_keyListeners, binding))
+                continue;
             if (listener->forwardsToOwnerLayer() && layer)
                 callLayerOnce(layer);
             else if (listener->onKeyReleased)

@@ -12,7 +12,11 @@ uint64_t nextImageId() {
 }  // namespace
 
 Image::Image(std::string name, int width, int height, std::vector<uint8_t> rgba)
-    : m_name(std::move(name)), m_width(width), m_height(height), m_pixels(std::move(rgba)), m_id(nextImageId()) {}
+    : m_name(std::move(name)),
+      m_width(width),
+      m_height(height),
+      m_pixels(std::move(rgba)),
+      m_id(nextImageId()) {}
 
 void Image::replacePixels(int width, int height, std::vector<uint8_t> rgba) {
     m_width = width;

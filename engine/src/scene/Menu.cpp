@@ -7,10 +7,13 @@
 
 namespace engine {
 
-Menu* Menu::create(const std::vector<MenuItemImage*>& items) { return createAutoreleased<Menu>(items); }
+Menu* Menu::create(const std::vector<MenuItemImage*>& items) {
+    return createAutoreleased<Menu>(items);
+}
 
 bool Menu::init(const std::vector<MenuItemImage*>& items) {
-    for (MenuItemImage* item : items) addItem(item);
+    for (MenuItemImage* item : items)
+        addItem(item);
     TouchListener* listener = TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
@@ -21,11 +24,14 @@ bool Menu::init(const std::vector<MenuItemImage*>& items) {
     return true;
 }
 
-void Menu::addItem(MenuItemImage* item, int localZOrder, int tag) { addChild(item, localZOrder, tag == -1 ? item->tag() : tag); }
+void Menu::addItem(MenuItemImage* item, int localZOrder, int tag) {
+    addChild(item, localZOrder, tag == -1 ? item->tag() : tag);
+}
 
 void Menu::alignItemsHorizontallyWithPadding(float padding) {
     float width = -padding;
-    for (Node* child : children()) width += child->contentSize().width * child->scaleX() + padding;
+    for (Node* child : children())
+        width += child->contentSize().width * child->scaleX() + padding;
     float x = -width / 2;
     for (Node* child : children()) {
         const float childWidth = child->contentSize().width * child->scaleX();
@@ -36,7 +42,8 @@ void Menu::alignItemsHorizontallyWithPadding(float padding) {
 
 bool Menu::isShownWithAncestors() const {
     for (const Node* node = this; node; node = node->parent())
-        if (!node->isVisible()) return false;
+        if (!node->isVisible())
+            return false;
     return true;
 }
 
@@ -45,21 +52,25 @@ MenuItemImage* Menu::itemAt(const Touch& touch) const {
     const std::vector<Node*> order = childrenInDrawOrder();
     for (auto child = order.rbegin(); child != order.rend(); ++child) {
         auto* item = dynamic_cast<MenuItemImage*>(*child);
-        if (item && item->isVisible() && item->isEnabled() && item->boundingBox().containsPoint(point)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->boundingBox().containsPoint(point))
+            return item;
     }
     return nullptr;
 }
 
 bool Menu::onTouchBegan(Touch* touch) {
-    if (m_trackedItem || !isRunning() || !isShownWithAncestors()) return false;
+    if (m_trackedItem || !isRunning() || !isShownWithAncestors())
+        return false;
     m_trackedItem = itemAt(*touch);
-    if (!m_trackedItem) return false;
+    if (!m_trackedItem)
+        return false;
     m_trackedItem->selected();
     return true;
 }
 
 void Menu::onTouchMoved(Touch* touch) {
-    if (!m_trackedItem) return;
+    if (!m_trackedItem)
+        return;
     if (itemAt(*touch) == m_trackedItem.get())
         m_trackedItem->selected();
     else
@@ -68,13 +79,16 @@ void Menu::onTouchMoved(Touch* touch) {
 
 void Menu::onTouchEnded(Touch* touch) {
     RefPtr<MenuItemImage> item = std::move(m_trackedItem);
-    if (!item) return;
+    if (!item)
+        return;
     item->unselected();
-    if (itemAt(*touch) == item.get()) item->activate();
+    if (itemAt(*touch) == item.get())
+        item->activate();
 }
 
 void Menu::onTouchCancelled(Touch*) {
-    if (m_trackedItem) m_trackedItem->unselected();
+    if (m_trackedItem)
+        m_trackedItem->unselected();
     m_trackedItem.reset();
 }
 

@@ -18,9 +18,11 @@ bool MenuItemImage::init(const std::string& normalFile, const std::string& selec
 }
 
 void MenuItemImage::replaceImage(Sprite*& slot, Sprite* image) {
-    if (slot) removeChild(slot, true);
+    if (slot)
+        removeChild(slot, true);
     slot = image;
-    if (!image) return;
+    if (!image)
+        return;
     image->setAnchorPoint({0, 0});
     image->setPosition({0, 0});
     image->setOpacity(opacity());
@@ -31,15 +33,20 @@ void MenuItemImage::replaceImage(Sprite*& slot, Sprite* image) {
 
 void MenuItemImage::setNormalImage(Sprite* image) {
     replaceImage(m_normal, image);
-    if (m_normal) setContentSize(m_normal->contentSize());
+    if (m_normal)
+        setContentSize(m_normal->contentSize());
 }
 
-void MenuItemImage::setSelectedImage(Sprite* image) { replaceImage(m_selected, image); }
+void MenuItemImage::setSelectedImage(Sprite* image) {
+    replaceImage(m_selected, image);
+}
 
 void MenuItemImage::showCurrentImage() {
     const bool showSelected = m_isSelected && m_selected;
-    if (m_normal) m_normal->setVisible(!showSelected);
-    if (m_selected) m_selected->setVisible(showSelected);
+    if (m_normal)
+        m_normal->setVisible(!showSelected);
+    if (m_selected)
+        m_selected->setVisible(showSelected);
 }
 
 void MenuItemImage::selected() {
@@ -63,18 +70,21 @@ void MenuItemImage::activate() {
 void MenuItemImage::setOpacity(uint8_t opacity) {
     Node::setOpacity(opacity);
     for (Sprite* image : {m_normal, m_selected})
-        if (image) image->setOpacity(opacity);
+        if (image)
+            image->setOpacity(opacity);
 }
 
 void MenuItemImage::setColor(Color3 color) {
     Node::setColor(color);
     for (Sprite* image : {m_normal, m_selected})
-        if (image) image->setColor(color);
+        if (image)
+            image->setColor(color);
 }
 
 void MenuItemImage::describe(std::vector<EventField>& fields) const {
     fields.push_back({"enabled", m_enabled});
-    if (m_normal) m_normal->describe(fields);
+    if (m_normal)
+        m_normal->describe(fields);
 }
 
 }  // namespace engine

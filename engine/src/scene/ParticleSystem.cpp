@@ -23,11 +23,17 @@ uint64_t nextSystemSeed() {
     return ++systemsMade;
 }
 
-float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180;
+}
 
-float lerp(float from, float to, float t) { return from + (to - from) * t; }
+float lerp(float from, float to, float t) {
+    return from + (to - from) * t;
+}
 
-uint8_t toByte(float unit) { return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255)); }
+uint8_t toByte(float unit) {
+    return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255));
+}
 
 ParticleConfig::Color clamped(ParticleConfig::Color c) {
     return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
@@ -84,7 +90,8 @@ void ParticleSystem::onEnter() {
 
 void ParticleSystem::update(float dt) {
     std::erase_if(m_particles, [this, dt](Particle& particle) { return !stepParticle(particle, dt); });
-    if (m_active) emitFor(dt);
+    if (m_active)
+        emitFor(dt);
     removeSelfWhenFinished();
 }
 
@@ -97,14 +104,17 @@ void ParticleSystem::emitFor(float dt) {
     const size_t room = maximum > m_particles.size() ? maximum - m_particles.size() : 0;
     const size_t count = std::min(static_cast<size_t>(due), room);
     const Vec2 origin = emissionOrigin();
-    for (size_t i = 0; i < count; ++i) emitParticle(origin);
-    if (m_config.duration != ParticleConfig::kForever && m_elapsed >= m_config.duration - kTimeTolerance) stopSystem();
+    for (size_t i = 0; i < count; ++i)
+        emitParticle(origin);
+    if (m_config.duration != ParticleConfig::kForever && m_elapsed >= m_config.duration - kTimeTolerance)
+        stopSystem();
 }
 
 void ParticleSystem::emitParticle(Vec2 origin) {
     Particle particle;
     particle.life = spread(m_config.lifespan);
-    if (particle.life <= kTimeTolerance) return;
+    if (particle.life <= kTimeTolerance)
+        return;
     particle.origin = origin;
     particle.startColor = clamped(spreadColor(m_config.startColor));
     particle.finishColor = clamped(spreadColor(m_config.finishColor));
@@ -140,7 +150,8 @@ void ParticleSystem::initRadiusMotion(Particle& particle) {
 
 bool ParticleSystem::stepParticle(Particle& particle, float dt) const {
     particle.age += dt;
-    if (particle.age >= particle.life - kTimeTolerance) return false;
+    if (particle.age >= particle.life - kTimeTolerance)
+        return false;
     if (m_config.emitterMode == ParticleConfig::EmitterMode::Gravity) {
         stepGravityMotion(particle, dt);
         return true;
@@ -155,32 +166,39 @@ void ParticleSystem::stepGravityMotion(Particle& particle, float dt) const {
     const float distance = particle.position.length();
     const Vec2 outward = distance > 0 ? particle.position / distance : Vec2();
     const Vec2 sideways(-outward.y, outward.x);
-    const Vec2 acceleration = outward * particle.radialAcceleration + sideways * particle.tangentialAcceleration +
-                              m_config.gravity;
+    const Vec2 acceleration =
+        outward * particle.radialAcceleration + sideways * particle.tangentialAcceleration + m_config.gravity;
     particle.velocity += acceleration * dt;
     particle.position += particle.velocity * dt;
 }
 
 Vec2 ParticleSystem::emissionOrigin() const {
     switch (m_positionType) {
-        case PositionType::Free: return nodeToWorldTransform().apply({0, 0});
-        case PositionType::Relative: return position();
-        case PositionType::Grouped: break;
+        case PositionType::Free:
+            return nodeToWorldTransform().apply({0, 0});
+        case PositionType::Relative:
+            return position();
+        case PositionType::Grouped:
+            break;
     }
     return {0, 0};
 }
 
 AffineTransform ParticleSystem::originToNode() const {
     switch (m_positionType) {
-        case PositionType::Free: return worldToNodeTransform();
-        case PositionType::Relative: return nodeToParentTransform().inverted();
-        case PositionType::Grouped: break;
+        case PositionType::Free:
+            return worldToNodeTransform();
+        case PositionType::Relative:
+            return nodeToParentTransform().inverted();
+        case PositionType::Grouped:
+            break;
     }
     return AffineTransform::identity();
 }
 
 void ParticleSystem::removeSelfWhenFinished() {
-    if (!m_autoRemoveOnFinish || m_active || !m_particles.empty() || !parent()) return;
+    if (!m_autoRemoveOnFinish || m_active || !m_particles.empty() || !parent())
+        return;
     // The parent may hold the last reference; keep this alive until the frame's pool drains, as the
     // caller of update() still stands on it.
     retain();
@@ -189,7 +207,8 @@ void ParticleSystem::removeSelfWhenFinished() {
 }
 
 void ParticleSystem::draw(DrawList& list, const AffineTransform& world) {
-    if (m_particles.empty()) return;
+    if (m_particles.empty())
+        return;
     const AffineTransform toNode = originToNode();
     const Rect source(0, 0, static_cast<float>(m_texture->width()), static_cast<float>(m_texture->height()));
     const BlendMode blendMode = m_config.blendMode();
@@ -197,7 +216,8 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& world) {
     for (const Particle& particle : m_particles) {
         const float t = particle.age / particle.life;
         const float size = lerp(particle.startSize, particle.finishSize, t);
-        if (size <= 0) continue;
+        if (size <= 0)
+            continue;
         const Vec2 centre = toNode.apply(particle.origin) + particle.position;
         TexturedQuad quad;
         quad.image = m_texture.get();
@@ -213,7 +233,8 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& world) {
 }
 
 void ParticleSystem::describe(std::vector<EventField>& fields) const {
-    if (!m_file.empty()) fields.push_back({"file", m_file});
+    if (!m_file.empty())
+        fields.push_back({"file", m_file});
 }
 
 // splitmix64: small, fast and good enough for sparks; seeded apart per system.
@@ -226,7 +247,9 @@ float ParticleSystem::nextSpread() {
     return static_cast<float>(z >> 40) * kUnit * 2 - 1;
 }
 
-float ParticleSystem::spread(const ParticleConfig::Ranged& ranged) { return ranged.base + ranged.variance * nextSpread(); }
+float ParticleSystem::spread(const ParticleConfig::Ranged& ranged) {
+    return ranged.base + ranged.variance * nextSpread();
+}
 
 ParticleConfig::Color ParticleSystem::spreadColor(const ParticleConfig::RangedColor& ranged) {
     return {spread({ranged.base.r, ranged.variance.r}), spread({ranged.base.g, ranged.variance.g}),

@@ -95,15 +95,19 @@ RefPtr<Image> ParticleTexture::resolve(const ParticleConfig& config) {
     ImageCache& images = Engine::current().images();
     const std::string& name = config.textureFileName;
     if (!name.empty())
-        if (Image* cached = images.image(name)) return cached;
-    if (config.textureImageData.empty()) return softDisc();
+        if (Image* cached = images.image(name))
+            return cached;
+    if (config.textureImageData.empty())
+        return softDisc();
     RefPtr<Image> embedded = decodeEmbedded(config.textureImageData, name);
     if (!embedded) {
-        Engine::current().log().debug("particle texture %s: the embedded image does not decode", name.c_str());
+        Engine::current().log().debug("particle texture %s: the embedded image does not decode",
+                                      name.c_str());
         return softDisc();
     }
     // Under its file name, later systems of the same file find it without decoding it again.
-    if (!name.empty()) images.addImage(name, embedded.get());
+    if (!name.empty())
+        images.addImage(name, embedded.get());
     return embedded;
 }
 

@@ -34,7 +34,8 @@ bool writeAll(int descriptor, std::span<const uint8_t> bytes) {
 
 // Keeps the errno of the first step that failed.
 bool fillAndClose(int descriptor, std::span<const uint8_t> bytes) {
-    const bool filled = writeAll(descriptor, bytes) && ::fchmod(descriptor, 0644) == 0 && ::fsync(descriptor) == 0;
+    const bool filled =
+        writeAll(descriptor, bytes) && ::fchmod(descriptor, 0644) == 0 && ::fsync(descriptor) == 0;
     const int reason = errno;
     const bool closed = ::close(descriptor) == 0;
     if (!filled)

@@ -13,8 +13,10 @@ constexpr std::array<int, 256> makeDecodeTable() {
     std::array<int, 256> table{};
     table.fill(kStop);
     constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (size_t i = 0; i < alphabet.size(); ++i) table[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
-    for (const char space : std::string_view(" \t\r\n\f\v")) table[static_cast<unsigned char>(space)] = kSkip;
+    for (size_t i = 0; i < alphabet.size(); ++i)
+        table[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
+    for (const char space : std::string_view(" \t\r\n\f\v"))
+        table[static_cast<unsigned char>(space)] = kSkip;
     return table;
 }
 
@@ -29,8 +31,10 @@ std::vector<uint8_t> Base64::decode(std::string_view text) {
     int bitCount = 0;
     for (const char c : text) {
         const int sextet = kDecodeTable[static_cast<unsigned char>(c)];
-        if (sextet == kSkip) continue;
-        if (sextet == kStop) break;
+        if (sextet == kSkip)
+            continue;
+        if (sextet == kStop)
+            break;
         bits = (bits << 6) | static_cast<uint32_t>(sextet);
         bitCount += 6;
         if (bitCount >= 8) {

@@ -38,7 +38,8 @@ SDL_Surface* decodedRgba(const std::string& path) {
 
 }  // namespace
 
-ImageCache::ImageCache(FileLookup& files, EventHub& events, Log& log) : m_files(files), m_events(events), m_log(log) {}
+ImageCache::ImageCache(FileLookup& files, EventHub& events, Log& log)
+    : m_files(files), m_events(events), m_log(log) {}
 
 Image* ImageCache::image(const std::string& file) {
     if (auto cached = m_images.find(file); cached != m_images.end())

@@ -34,11 +34,17 @@ std::string realText(double value) {
 }  // namespace
 
 // Only strings and dates ever fill m_text.
-const std::string& PlistValue::text() const { return m_text; }
+const std::string& PlistValue::text() const {
+    return m_text;
+}
 
-PlistValue PlistValue::dict() { return PlistValue(Type::Dict); }
+PlistValue PlistValue::dict() {
+    return PlistValue(Type::Dict);
+}
 
-PlistValue PlistValue::array() { return PlistValue(Type::Array); }
+PlistValue PlistValue::array() {
+    return PlistValue(Type::Array);
+}
 
 PlistValue PlistValue::string(std::string text) {
     PlistValue value(Type::String);
@@ -77,7 +83,8 @@ PlistValue PlistValue::date(std::string text) {
 }
 
 void PlistValue::insert(const std::string& key, PlistValue value) {
-    if (!isDict()) return;
+    if (!isDict())
+        return;
     const auto [entry, added] = m_index.try_emplace(key, m_items.size());
     if (!added) {
         m_items[entry->second] = std::move(value);
@@ -88,45 +95,63 @@ void PlistValue::insert(const std::string& key, PlistValue value) {
 }
 
 void PlistValue::append(PlistValue value) {
-    if (isArray()) m_items.push_back(std::move(value));
+    if (isArray())
+        m_items.push_back(std::move(value));
 }
 
 bool PlistValue::number(double& out) const {
     switch (m_type) {
-        case Type::Integer: out = static_cast<double>(m_integer); return true;
-        case Type::Real: out = m_real; return true;
-        case Type::Bool: out = m_bool ? 1 : 0; return true;
-        case Type::String: return parseWholeNumber(m_text, out);
-        default: return false;
+        case Type::Integer:
+            out = static_cast<double>(m_integer);
+            return true;
+        case Type::Real:
+            out = m_real;
+            return true;
+        case Type::Bool:
+            out = m_bool ? 1 : 0;
+            return true;
+        case Type::String:
+            return parseWholeNumber(m_text, out);
+        default:
+            return false;
     }
 }
 
 std::string PlistValue::asString(const std::string& fallback) const {
     switch (m_type) {
         case Type::String:
-        case Type::Date: return m_text;
-        case Type::Integer: return std::to_string(m_integer);
-        case Type::Real: return realText(m_real);
-        case Type::Bool: return m_bool ? "true" : "false";
-        default: return fallback;
+        case Type::Date:
+            return m_text;
+        case Type::Integer:
+            return std::to_string(m_integer);
+        case Type::Real:
+            return realText(m_real);
+        case Type::Bool:
+            return m_bool ? "true" : "false";
+        default:
+            return fallback;
     }
 }
 
 long long PlistValue::asInteger(long long fallback) const {
-    if (m_type == Type::Integer) return m_integer;
+    if (m_type == Type::Integer)
+        return m_integer;
     double value = 0;
-    if (!number(value) || std::isnan(value)) return fallback;
+    if (!number(value) || std::isnan(value))
+        return fallback;
     constexpr auto lowest = static_cast<double>(std::numeric_limits<long long>::min());
     constexpr auto highest = static_cast<double>(std::numeric_limits<long long>::max());
-    if (value <= lowest) return std::numeric_limits<long long>::min();
-    if (value >= highest) return std::numeric_limits<long long>::max();
+    if (value <= lowest)
+        return std::numeric_limits<long long>::min();
+    if (value >= highest)
+        return std::numeric_limits<long long>::max();
     return static_cast<long long>(value);
 }
 
 int PlistValue::asInt(int fallback) const {
     const long long value = asInteger(fallback);
-    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double PlistValue::asDouble(double fallback) const {
@@ -134,7 +159,9 @@ double PlistValue::asDouble(double fallback) const {
     return number(value) ? value : fallback;
 }
 
-float PlistValue::asFloat(float fallback) const { return static_cast<float>(asDouble(fallback)); }
+float PlistValue::asFloat(float fallback) const {
+    return static_cast<float>(asDouble(fallback));
+}
 
 bool PlistValue::asBool(bool fallback) const {
     if (m_type == Type::String) {
@@ -145,7 +172,9 @@ bool PlistValue::asBool(bool fallback) const {
     return number(value) ? value != 0 : fallback;
 }
 
-const std::vector<uint8_t>& PlistValue::asData() const { return m_bytes; }
+const std::vector<uint8_t>& PlistValue::asData() const {
+    return m_bytes;
+}
 
 const PlistValue& PlistValue::at(const std::string& key) const {
     const auto entry = m_index.find(key);
@@ -156,6 +185,8 @@ const PlistValue& PlistValue::at(size_t index) const {
     return isArray() && index < m_items.size() ? m_items[index] : emptyValue();
 }
 
-bool PlistValue::contains(const std::string& key) const { return m_index.contains(key); }
+bool PlistValue::contains(const std::string& key) const {
+    return m_index.contains(key);
+}
 
 }  // namespace engine

@@ -59,13 +59,15 @@ std::vector<uint8_t> compressedRows(int width, int height, const std::vector<uin
 
 }  // namespace
 
-bool PngWriter::savePngAtomically(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
+bool PngWriter::savePngAtomically(const std::string& path, int width, int height,
+                                  const std::vector<uint8_t>& rgba) {
     const std::vector<uint8_t> png = encodePng(width, height, rgba);
     return !png.empty() && writeFileAtomically(path, png);
 }
 
 std::vector<uint8_t> PngWriter::encodePng(int width, int height, const std::vector<uint8_t>& rgba) {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
         return {};
     const std::vector<uint8_t> rows = compressedRows(width, height, rgba);
     if (rows.empty())

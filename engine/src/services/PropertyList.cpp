@@ -18,20 +18,23 @@ namespace {
 constexpr int kMaxDepth = 256;
 
 void logLine(const std::string& message) {
-    if (Engine::hasCurrent()) Engine::current().log().debug("%s", message.c_str());
+    if (Engine::hasCurrent())
+        Engine::current().log().debug("%s", message.c_str());
 }
 
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view space = " \t\r\n";
     const size_t first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
 // from_chars takes no leading plus sign; hand-edited files have one now and then.
 template <typename Number>
 bool parseNumber(std::string_view text, Number& out) {
-    if (text.starts_with('+')) text.remove_prefix(1);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && stop == text.data() + text.size();
 }
@@ -42,17 +45,26 @@ public:
     explicit TreeBuilder(const std::string& origin) : m_origin(origin) {}
 
     PlistValue value(const pugi::xml_node& element, int depth) const {
-        if (depth > kMaxDepth) return skipped("nesting too deep");
+        if (depth > kMaxDepth)
+            return skipped("nesting too deep");
         const std::string_view name = element.name();
         const std::string_view text = element.text().get();
-        if (name == "dict") return dict(element, depth);
-        if (name == "array") return array(element, depth);
-        if (name == "string") return PlistValue::string(std::string(text));
-        if (name == "integer") return integer(trimmed(text));
-        if (name == "real") return real(trimmed(text));
-        if (name == "true" || name == "false") return PlistValue::boolean(name == "true");
-        if (name == "data") return PlistValue::data(Base64::decode(text));
-        if (name == "date") return PlistValue::date(std::string(trimmed(text)));
+        if (name == "dict")
+            return dict(element, depth);
+        if (name == "array")
+            return array(element, depth);
+        if (name == "string")
+            return PlistValue::string(std::string(text));
+        if (name == "integer")
+            return integer(trimmed(text));
+        if (name == "real")
+            return real(trimmed(text));
+        if (name == "true" || name == "false")
+            return PlistValue::boolean(name == "true");
+        if (name == "data")
+            return PlistValue::data(Base64::decode(text));
+        if (name == "date")
+            return PlistValue::date(std::string(trimmed(text)));
         return skipped("unknown element <" + std::string(name) + ">");
     }
 
@@ -66,7 +78,8 @@ private:
         PlistValue result = PlistValue::dict();
         const char* key = nullptr;
         for (const pugi::xml_node& child : element.children()) {
-            if (child.type() != pugi::node_element) continue;
+            if (child.type() != pugi::node_element)
+                continue;
             if (std::string_view(child.name()) == "key") {
                 key = child.text().get();
             } else if (key) {
@@ -82,23 +95,27 @@ private:
     PlistValue array(const pugi::xml_node& element, int depth) const {
         PlistValue result = PlistValue::array();
         for (const pugi::xml_node& child : element.children())
-            if (child.type() == pugi::node_element) result.append(value(child, depth + 1));
+            if (child.type() == pugi::node_element)
+                result.append(value(child, depth + 1));
         return result;
     }
 
     // Editors write reals into <integer> now and then; such a value keeps its whole part.
     PlistValue integer(std::string_view text) const {
         long long whole = 0;
-        if (text.empty() || parseNumber(text, whole)) return PlistValue::integer(whole);
+        if (text.empty() || parseNumber(text, whole))
+            return PlistValue::integer(whole);
         double number = 0;
-        if (parseNumber(text, number)) return PlistValue::integer(PlistValue::real(number).asInteger());
+        if (parseNumber(text, number))
+            return PlistValue::integer(PlistValue::real(number).asInteger());
         skipped("bad integer '" + std::string(text) + "'");
         return PlistValue::integer(0);
     }
 
     PlistValue real(std::string_view text) const {
         double number = 0;
-        if (!text.empty() && !parseNumber(text, number)) skipped("bad real '" + std::string(text) + "'");
+        if (!text.empty() && !parseNumber(text, number))
+            skipped("bad real '" + std::string(text) + "'");
         return PlistValue::real(number);
     }
 
@@ -107,8 +124,7 @@ private:
 
 void reportMissing(const std::string& name) {
     logLine("plist " + name + ": file not found");
-    Engine::current().events().emit(
-        Event{"missing", {{"kind", std::string("plist")}, {"file", name}}});
+    Engine::current().events().emit(Event{"missing", {{"kind", std::string("plist")}, {"file", name}}});
 }
 
 }  // namespace
@@ -131,11 +147,15 @@ PlistValue PropertyList::parse(std::string_view text, const std::string& origin)
     pugi::xml_document document;
     const pugi::xml_parse_result result =
         document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    if (!result) return builder.skipped(std::string("malformed XML: ") + result.description());
+    if (!result)
+        return builder.skipped(std::string("malformed XML: ") + result.description());
     const pugi::xml_node root = document.document_element();
-    if (std::string_view(root.name()) != "plist") return builder.skipped("the root is not <plist>");
-    const pugi::xml_node top = root.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
-    if (!top) return builder.skipped("an empty <plist>");
+    if (std::string_view(root.name()) != "plist")
+        return builder.skipped("the root is not <plist>");
+    const pugi::xml_node top =
+        root.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
+    if (!top)
+        return builder.skipped("an empty <plist>");
     return builder.value(top, 0);
 }
 

@@ -35,7 +35,8 @@ protected:
 
 TEST_F(AppDelegateTest, FirstLaunchClearsNothingAndSeedsTheCacheCounters) {
     launch();
-    EXPECT_EQ(keysWritten(), (std::vector<std::string>{"SpineIndex", "IsAppOpenFirsTime_Spine", "SpineResetData"}));
+    EXPECT_EQ(keysWritten(),
+              (std::vector<std::string>{"SpineIndex", "IsAppOpenFirsTime_Spine", "SpineResetData"}));
     EXPECT_EQ(store().getInteger("SpineIndex"), 1);
     EXPECT_EQ(store().getInteger("SpineResetData"), 1000);
     EXPECT_FALSE(store().getBool("IsAppOpenFirsTime_Spine", true));
@@ -52,10 +53,12 @@ TEST_F(AppDelegateTest, NextLaunchClearsTheFlagsOfEveryRecordThenOneMore) {
     }
     store().setInteger("SpineResetData", 1003);
     launch();
-    EXPECT_EQ(keysWritten(), (std::vector<std::string>{"SpineDataFlag_Girl.atlas", "SpineDataFlag_Character_1.atlas",
-                                                       "SpineDataFlag_character_3.atlas", "SpineDataFlag_",
-                                                       "SpineIndex", "IsAppOpenFirsTime_Spine", "SpineResetData"}));
-    for (const std::string& atlas : atlases) EXPECT_FALSE(store().getBool("SpineDataFlag_" + atlas, true));
+    EXPECT_EQ(keysWritten(),
+              (std::vector<std::string>{"SpineDataFlag_Girl.atlas", "SpineDataFlag_Character_1.atlas",
+                                        "SpineDataFlag_character_3.atlas", "SpineDataFlag_", "SpineIndex",
+                                        "IsAppOpenFirsTime_Spine", "SpineResetData"}));
+    for (const std::string& atlas : atlases)
+        EXPECT_FALSE(store().getBool("SpineDataFlag_" + atlas, true));
     EXPECT_EQ(store().getInteger("SpineResetData"), 1000);
 }
 

@@ -29,7 +29,8 @@ protected:
         HostBridge::install(&m_host);
         engine::PlistValue table = engine::PlistValue::dict();
         engine::PlistValue love = engine::PlistValue::array();
-        for (int i = 0; i < 14; ++i) love.append(engine::PlistValue::string(i == 13 ? "Love, Mia" : "x"));
+        for (int i = 0; i < 14; ++i)
+            love.append(engine::PlistValue::string(i == 13 ? "Love, Mia" : "x"));
         table.insert("Love", love);
         engine::PlistValue shortArray = engine::PlistValue::array();
         shortArray.append(engine::PlistValue::string("only one"));
@@ -50,9 +51,11 @@ protected:
 };
 
 TEST(LanguageNumber, IsThePositionOfTheCodeInTheListOrEnglish) {
-    const std::vector<std::pair<std::string, int>> cases = {
-        {"ad", 0}, {"en", 13}, {"fr", 19}, {"hr", 22}, {"lv", 31}, {"th", 49}, {"zh", 54}, {"iw", 13}, {"", 13}, {"EN", 13}};
-    for (const auto& [code, number] : cases) EXPECT_EQ(languageNumberOf(code), number) << code;
+    const std::vector<std::pair<std::string, int>> cases = {{"ad", 0},  {"en", 13}, {"fr", 19}, {"hr", 22},
+                                                            {"lv", 31}, {"th", 49}, {"zh", 54}, {"iw", 13},
+                                                            {"", 13},   {"EN", 13}};
+    for (const auto& [code, number] : cases)
+        EXPECT_EQ(languageNumberOf(code), number) << code;
 }
 
 TEST_F(MultiLanguageTest, LookupGivesTheEnglishEntryAndRefreshesTheLanguageNumber) {
@@ -68,7 +71,8 @@ TEST_F(MultiLanguageTest, LookupGivesTheEnglishEntryAndRefreshesTheLanguageNumbe
 
 TEST_F(MultiLanguageTest, TheSameKeyGivesTheSameTextEveryTime) {
     const char* first = QozMultiLanguageString("Love");
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(QozMultiLanguageString("Love"), first);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(QozMultiLanguageString("Love"), first);
 }
 
 TEST_F(MultiLanguageTest, MissingKeyShortArrayOrNoTableGiveEmptyText) {

@@ -90,7 +90,7 @@ TEST_F(SkeletonLoaderTest, UnreadableFilesEnterNothingAndGiveAnEmptyNode) {
         const char* logLine;
     };
     for (const Case& c : std::vector<Case>{{kRay, "missing.atlas", "Error reading atlas file."},
-                                          {"missing.json", kAtlas, "Error reading skeleton data file."}}) {
+                                           {"missing.json", kAtlas, "Error reading skeleton data file."}}) {
         SCOPED_TRACE(c.atlas);
         engine::RefPtr<skeleton::SkeletonNode> node = SkeletonLoader::create(c.json, c.atlas, 1);
         EXPECT_EQ(node->skeleton(), nullptr);

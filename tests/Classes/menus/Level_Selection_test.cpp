@@ -23,8 +23,7 @@ TEST_F(Level_SelectionTest, BoardsPopInOneAfterAnotherEachWithItsSound) {
     EXPECT_EQ(soundCalls(), std::vector<std::string>{"play:window pop up.mp3"});
     EXPECT_EQ(framesUntil("effect", 100), 12);
     stepFrames(60);
-    EXPECT_EQ(fieldOfAll<std::string>("effect", "file"),
-              std::vector<std::string>(4, "window pop up.mp3"));
+    EXPECT_EQ(fieldOfAll<std::string>("effect", "file"), std::vector<std::string>(4, "window pop up.mp3"));
     for (int i = 0; i < Level_Selection::kBoardCount; ++i) {
         EXPECT_FLOAT_EQ(selection.board(i)->scaleX(), 1.0f);
         EXPECT_FLOAT_EQ(selection.board(i)->rotation(), 1440.0f);
@@ -53,7 +52,8 @@ TEST_F(Level_SelectionTest, ABoardOpensItsLevelAFifthOfASecondLaterThroughAOneSe
 TEST_F(Level_SelectionTest, BoardsAnswerNothingBeforeTheyHavePoppedInButHomeDoes) {
     Level_Selection& selection = open();
     stepFrames(30);
-    for (int i = 0; i < Level_Selection::kBoardCount; ++i) tap(*selection.board(i));
+    for (int i = 0; i < Level_Selection::kBoardCount; ++i)
+        tap(*selection.board(i));
     EXPECT_EQ(Selected_Level, 0);
     EXPECT_TRUE(replacements().empty());
     tap(*selection.homeButton());

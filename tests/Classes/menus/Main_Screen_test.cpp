@@ -25,8 +25,8 @@ TEST_F(Main_ScreenTest, EveryVisitRestartsTheMusicAsTheSwitchLeftItAndResetsTheD
     EXPECT_EQ(fieldOfAll<std::string>("music", "file"), std::vector<std::string>{"MUSIC.mp3"});
     EXPECT_EQ(fieldOfAll<bool>("music", "loop"), std::vector<bool>{true});
     EXPECT_TRUE(eventsOfKind("music_volume").empty());
-    for (int32_t choice : {Char1Dress, Char1Cap, Char1Gogal, Char2Dress, Char2Cap, Char2Gogal, Char3Dress, Char3Cap,
-                           Char3Gogal, Char4Dress, Char4Cap, Char4Gogal, Selected_Char})
+    for (int32_t choice : {Char1Dress, Char1Cap, Char1Gogal, Char2Dress, Char2Cap, Char2Gogal, Char3Dress,
+                           Char3Cap, Char3Gogal, Char4Dress, Char4Cap, Char4Gogal, Selected_Char})
         EXPECT_EQ(choice, 0);
     EXPECT_EQ(running<Main_Screen>()->musicButton()->file(), "main_Sound_Off.png");
     EXPECT_EQ(running<Main_Screen>()->effectsButton()->file(), "Setting_4_1.png");

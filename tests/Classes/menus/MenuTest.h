@@ -51,7 +51,8 @@ protected:
     template <typename Screen>
     Screen* running() {
         engine::Scene* scene = director().runningScene();
-        return scene && !scene->children().empty() ? dynamic_cast<Screen*>(scene->children().front()) : nullptr;
+        return scene && !scene->children().empty() ? dynamic_cast<Screen*>(scene->children().front())
+                                                   : nullptr;
     }
 
     // The middle of what node draws, in design space.
@@ -78,7 +79,8 @@ protected:
         const size_t before = eventsOfKind(kind).size();
         for (int frame = 1; frame <= limit; ++frame) {
             stepFrames(1);
-            if (eventsOfKind(kind).size() > before) return frame;
+            if (eventsOfKind(kind).size() > before)
+                return frame;
         }
         return limit + 1;
     }
@@ -87,14 +89,17 @@ protected:
     [[nodiscard]] std::vector<T> fieldOfAll(const std::string& kind, const std::string& field) const {
         std::vector<T> values;
         for (const engine::Event& event : eventsOfKind(kind))
-            if (const engine::EventValue* value = event.field(field)) values.push_back(std::get<T>(*value));
+            if (const engine::EventValue* value = event.field(field))
+                values.push_back(std::get<T>(*value));
         return values;
     }
     [[nodiscard]] bool logged(const std::string& text) const {
         const std::vector<std::string> lines = fieldOfAll<std::string>("log", "text");
         return std::find(lines.begin(), lines.end(), text) != lines.end();
     }
-    [[nodiscard]] std::vector<std::string> replacements() const { return fieldOfAll<std::string>("replace", "to"); }
+    [[nodiscard]] std::vector<std::string> replacements() const {
+        return fieldOfAll<std::string>("replace", "to");
+    }
     [[nodiscard]] std::string lastReplacement() const {
         const std::vector<std::string> all = replacements();
         return all.empty() ? "" : all.back();
@@ -110,7 +115,8 @@ protected:
             if (event.kind == "effect" && std::get<std::string>(*event.field("action")) == "play")
                 calls.push_back("play:" + std::get<std::string>(*event.field("file")));
             else if (event.kind == "effects_volume" || event.kind == "music_volume")
-                calls.push_back(event.kind + ":" + std::to_string(static_cast<int>(std::get<double>(*event.field("value")))));
+                calls.push_back(event.kind + ":" +
+                                std::to_string(static_cast<int>(std::get<double>(*event.field("value")))));
             else if (event.kind == "effects")
                 calls.push_back("effects:" + std::get<std::string>(*event.field("action")));
         }

@@ -91,13 +91,15 @@ TEST_F(SettingPanelTest, GearUnfoldsTheRowInOneSecondAndItTakesTapsTwoSecondsAft
     stepFrames(70);
     const engine::Vec2 gear = item(0).position();
     for (int k = 1; k < 5; ++k) {
-        EXPECT_NEAR(item(k).position().x, gear.x + static_cast<float>(k) * item(k).boundingBox().size.width, 0.01f);
+        EXPECT_NEAR(item(k).position().x, gear.x + static_cast<float>(k) * item(k).boundingBox().size.width,
+                    0.01f);
         EXPECT_FLOAT_EQ(item(k).position().y, gear.y);
     }
     stepFrames(49);
     EXPECT_FALSE(item(1).isEnabled());
     stepFrames(1);
-    for (int k = 1; k < 5; ++k) EXPECT_TRUE(item(k).isEnabled());
+    for (int k = 1; k < 5; ++k)
+        EXPECT_TRUE(item(k).isEnabled());
 }
 
 TEST_F(SettingPanelTest, GearTwiceWithinTwoSecondsFoldsBackAndTheRowStaysDisabled) {
@@ -155,9 +157,14 @@ TEST_F(SettingPanelTest, PreviousAndNextMoveOneLevelAfterAQuarterSecondThroughAF
         std::string scene;  // empty: none opens
     };
     const std::vector<Case> cases = {
-        {1, false, 2, "Pillow_View"},    {2, false, 3, "View3_Eating_View"}, {3, false, 4, "Charecter_Selection"},
-        {4, false, 4, ""},               {2, true, 1, "Card_View"},          {3, true, 2, "Pillow_View"},
-        {4, true, 3, "View3_Eating_View"}, {1, true, 1, ""},
+        {1, false, 2, "Pillow_View"},
+        {2, false, 3, "View3_Eating_View"},
+        {3, false, 4, "Charecter_Selection"},
+        {4, false, 4, ""},
+        {2, true, 1, "Card_View"},
+        {3, true, 2, "Pillow_View"},
+        {4, true, 3, "View3_Eating_View"},
+        {1, true, 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + (c.previous ? " previous" : " next"));
@@ -167,7 +174,8 @@ TEST_F(SettingPanelTest, PreviousAndNextMoveOneLevelAfterAQuarterSecondThroughAF
         clearEvents();
         tap(c.previous ? *m_panel->previousButton() : *m_panel->nextButton());
         // Once a level is on its way, the other way out no longer answers.
-        if (!c.scene.empty()) tap(c.previous ? *m_panel->nextButton() : *m_panel->previousButton());
+        if (!c.scene.empty())
+            tap(c.previous ? *m_panel->nextButton() : *m_panel->previousButton());
         EXPECT_TRUE(logged(c.previous ? "PREVIOUS" : "NEXT"));
         EXPECT_EQ(soundCalls().at(0), "effects:stop_all");
         EXPECT_EQ(soundCalls().at(1), "play:Other button.mp3");
@@ -176,7 +184,8 @@ TEST_F(SettingPanelTest, PreviousAndNextMoveOneLevelAfterAQuarterSecondThroughAF
         EXPECT_EQ(framesUntil("replace", 40), c.scene.empty() ? 41 : 14);
         EXPECT_FALSE(m_host->isScheduled("level timer"));
         EXPECT_EQ(Selected_Level, c.newLevel);
-        EXPECT_EQ(replacements(), c.scene.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.scene});
+        EXPECT_EQ(replacements(),
+                  c.scene.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.scene});
         EXPECT_DOUBLE_EQ(lastFade(), c.scene.empty() ? -1.0 : 1.5);
         stepFrames(100);
     }

@@ -1,7 +1,7 @@
 #include "menus/SplashScreen.h"
 
-#include "core/AppDelegate.h"
 #include "MenuTest.h"
+#include "core/AppDelegate.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/actions/JournalAction.h"
 #include "engine/core/TestEngine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace engine::testing {
 

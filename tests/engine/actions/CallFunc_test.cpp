@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/actions/ActionTest.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
-#include "engine/actions/ActionTest.h"
 
 namespace engine::testing {
 namespace {

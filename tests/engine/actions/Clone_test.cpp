@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/actions/ActionTest.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseBackInOut.h"
 #include "engine/actions/EaseElasticIn.h"
@@ -16,7 +17,6 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/actions/ActionTest.h"
 
 namespace engine::testing {
 namespace {
@@ -37,18 +37,40 @@ TEST_F(CloneTest, ACopyOfARunningActionRunsAfreshToTheSameEnd) {
     const auto moveBy10 = [] { return MoveBy::create(0.2f, {10, 0}); };
     const Copied copies[] = {
         {"delay", [] { return DelayTime::create(0.2f); }, x, 0},
-        {"move to", [] { return MoveTo::create(0.2f, {7, 0}); }, x, 7},
+        {"move to",
+         [] {
+             return MoveTo::create(0.2f, {7, 0});
+         },
+         x, 7},
         {"move by", moveBy10, x, 10},
-        {"jump by", [] { return JumpBy::create(0.2f, {5, 0}, 10, 2); }, x, 5},
-        {"scale to", [] { return ScaleTo::create(0.2f, 3, 4); }, [](const Node& node) { return node.scaleY(); }, 4},
-        {"rotate to", [] { return RotateTo::create(0.2f, 720); }, [](const Node& node) { return node.rotation(); },
-         720},
+        {"jump by",
+         [] {
+             return JumpBy::create(0.2f, {5, 0}, 10, 2);
+         },
+         x, 5},
+        {"scale to", [] { return ScaleTo::create(0.2f, 3, 4); },
+         [](const Node& node) { return node.scaleY(); }, 4},
+        {"rotate to", [] { return RotateTo::create(0.2f, 720); },
+         [](const Node& node) { return node.rotation(); }, 720},
         {"fade out", [] { return FadeOut::create(0.2f); },
          [](const Node& node) { return static_cast<float>(node.opacity()); }, 0},
-        {"hide", [] { return Hide::create(); }, [](const Node& node) { return node.isVisible() ? 1.0f : 0.0f; }, 0},
-        {"place", [] { return Place::create({3, 0}); }, x, 3},
-        {"sequence", [&] { return Sequence::create({moveBy10(), Place::create({1, 0}), moveBy10()}); }, x, 11},
-        {"spawn", [&] { return Spawn::create({moveBy10(), ScaleTo::create(0.4f, 2)}); }, x, 10},
+        {"hide", [] { return Hide::create(); },
+         [](const Node& node) { return node.isVisible() ? 1.0f : 0.0f; }, 0},
+        {"place",
+         [] {
+             return Place::create({3, 0});
+         },
+         x, 3},
+        {"sequence",
+         [&] {
+             return Sequence::create({moveBy10(), Place::create({1, 0}), moveBy10()});
+         },
+         x, 11},
+        {"spawn",
+         [&] {
+             return Spawn::create({moveBy10(), ScaleTo::create(0.4f, 2)});
+         },
+         x, 10},
         {"repeat", [&] { return Repeat::create(moveBy10(), 3); }, x, 30},
         {"easing", [&] { return EaseBackInOut::create(moveBy10()); }, x, 10},
     };

@@ -4,13 +4,13 @@
 
 #include <functional>
 
+#include "engine/actions/ActionTest.h"
 #include "engine/actions/EaseBackIn.h"
 #include "engine/actions/EaseBackInOut.h"
 #include "engine/actions/EaseBackOut.h"
 #include "engine/actions/EaseBounceOut.h"
 #include "engine/actions/EaseElasticIn.h"
 #include "engine/actions/MoveTo.h"
-#include "engine/actions/ActionTest.h"
 
 namespace engine::testing {
 namespace {
@@ -50,7 +50,8 @@ TEST_F(EaseActionTest, CurvesHitTheirEndPointsExactlyAndTheirKnownValuesBetween)
         const RefPtr<RecordingAction> inner = RecordingAction::create(1);
         EaseAction* ease = point.make(inner.get());
         ease->startWithTarget(m_node);
-        for (float progress : {0.0f, point.progress, 1.0f}) ease->update(progress);
+        for (float progress : {0.0f, point.progress, 1.0f})
+            ease->update(progress);
         ease->stop();
         ASSERT_EQ(inner->updates.size(), 3u);
         EXPECT_EQ(inner->updates[0], 0);
@@ -69,7 +70,8 @@ TEST_F(EaseActionTest, StartsAndStopsItsActionWithItselfOnce) {
         EXPECT_EQ(inner->starts, 1);
         EXPECT_EQ(inner->stops, 1);
     }
-    EXPECT_EQ(m_journal, (Journal{"0 inner start", "5 inner stop", "5 inner start", "18 inner end", "18 inner stop"}));
+    EXPECT_EQ(m_journal,
+              (Journal{"0 inner start", "5 inner stop", "5 inner start", "18 inner end", "18 inner stop"}));
 }
 
 TEST_F(EaseActionTest, AnEasedMoveLastsAsLongAndLandsExactly) {

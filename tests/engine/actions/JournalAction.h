@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/scene/Director.h"
 #include "engine/core/RecordingAction.h"
+#include "engine/scene/Director.h"
 
 namespace engine::testing {
 
@@ -29,7 +29,8 @@ public:
         RecordingAction::startWithTarget(target);
     }
     void update(float progress) override {
-        if (progress == 1) note("end");
+        if (progress == 1)
+            note("end");
         RecordingAction::update(progress);
     }
     void stop() override {
@@ -40,7 +41,8 @@ public:
 
 private:
     void note(const char* what) {
-        m_journal.push_back(std::to_string(Engine::current().director().frameCount()) + " " + m_name + " " + what);
+        m_journal.push_back(std::to_string(Engine::current().director().frameCount()) + " " + m_name + " " +
+                            what);
     }
 
     std::string m_name;

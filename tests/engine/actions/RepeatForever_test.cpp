@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/actions/CallFunc.h"
 #include "engine/actions/ActionTest.h"
+#include "engine/actions/CallFunc.h"
 
 namespace engine::testing {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/actions/ActionTest.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
-#include "engine/actions/ActionTest.h"
 
 namespace engine::testing {
 namespace {
@@ -17,8 +17,9 @@ TEST_F(RepeatTest, RestartsItsActionAtEveryPassInTheStepThePassBeforeEnds) {
     m_node->runAction(Repeat::create(pass.get(), 3));
 
     expectLastFrame(37);
-    EXPECT_EQ(m_journal, (Journal{"0 pass start", "13 pass end", "13 pass stop", "13 pass start", "25 pass end",
-                                  "25 pass stop", "25 pass start", "37 pass end", "37 pass stop"}));
+    EXPECT_EQ(m_journal,
+              (Journal{"0 pass start", "13 pass end", "13 pass stop", "13 pass start", "25 pass end",
+                       "25 pass stop", "25 pass start", "37 pass end", "37 pass stop"}));
     // Each pass runs from its own beginning: 12 updates after a first one at 0.
     EXPECT_EQ(pass->updates.size(), 3u * 13u);
     EXPECT_EQ(pass->updates[13], 0);

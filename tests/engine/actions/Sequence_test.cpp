@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/actions/ActionTest.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseBackIn.h"
@@ -17,7 +18,6 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Show.h"
-#include "engine/actions/ActionTest.h"
 
 namespace engine::testing {
 namespace {
@@ -47,8 +47,10 @@ TEST_F(SequenceTest, InstantAndZeroLengthPartsAtOneMomentHappenInTheSameStep) {
 TEST_F(SequenceTest, NestedCompositesKeepTheFrameTiming) {
     std::vector<uint64_t> calls;
     const auto note = [&] { return CallFunc::create([&] { calls.push_back(director().frameCount()); }); };
-    // Passes of 0.05 s (3 frames) after the first step in frame 1; the last call-back comes with the last pass.
-    m_node->runAction(Sequence::create({Repeat::create(Sequence::create({DelayTime::create(0.05f), note()}), 3), note()}));
+    // Passes of 0.05 s (3 frames) after the first step in frame 1; the last call-back comes with the last
+    // pass.
+    m_node->runAction(
+        Sequence::create({Repeat::create(Sequence::create({DelayTime::create(0.05f), note()}), 3), note()}));
 
     expectLastFrame(10);
     EXPECT_EQ(calls, (std::vector<uint64_t>{4, 7, 10, 10}));
@@ -100,7 +102,8 @@ TEST_F(SequenceTest, ACallBackThatStopsTheNodeEndsTheSequenceThere) {
 }
 
 TEST_F(SequenceTest, AnEasingCarriesTheLastPartPastItsEndAndBack) {
-    m_node->runAction(EaseBackOut::create(Sequence::create({ScaleTo::create(0.5f, 0.9f), ScaleTo::create(0.5f, 1)})));
+    m_node->runAction(
+        EaseBackOut::create(Sequence::create({ScaleTo::create(0.5f, 0.9f), ScaleTo::create(0.5f, 1)})));
 
     float largest = 0;
     for (int frame = 0; frame < 60; ++frame) {
@@ -115,7 +118,8 @@ TEST_F(SequenceTest, AnEasingCarriesTheLastPartPastItsEndAndBack) {
 TEST_F(SequenceTest, ACallBackFiresOnceWhileAnEasingDrivesTimeOutsideItsEnds) {
     int calls = 0;
     const auto count = [&calls] { return CallFunc::create([&calls] { ++calls; }); };
-    // Back-in first runs time below 0, where the call-back leads; back-out runs it past the end, where it trails.
+    // Back-in first runs time below 0, where the call-back leads; back-out runs it past the end, where it
+    // trails.
     m_node->runAction(EaseBackIn::create(Sequence::create({count(), DelayTime::create(0.5f)})));
     m_node->runAction(EaseBackOut::create(Sequence::create({DelayTime::create(0.5f), count()})));
 

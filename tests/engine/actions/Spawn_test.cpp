@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "engine/actions/ActionTest.h"
 #include "engine/actions/EaseBackOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/ScaleTo.h"
-#include "engine/actions/ActionTest.h"
 
 namespace engine::testing {
 namespace {
@@ -23,8 +23,9 @@ TEST_F(SpawnTest, StartsAllTogetherStopsEachWhenItEndsAndLastsAsLongAsTheLongest
     }));
 
     expectLastFrame(13);
-    EXPECT_EQ(m_journal, (Journal{"0 short start", "0 long start", "0 zero start", "1 zero end", "1 zero stop",
-                                  "7 short end", "7 short stop", "13 long end", "13 long stop"}));
+    EXPECT_EQ(m_journal,
+              (Journal{"0 short start", "0 long start", "0 zero start", "1 zero end", "1 zero stop",
+                       "7 short end", "7 short stop", "13 long end", "13 long stop"}));
 }
 
 TEST_F(SpawnTest, PartsOfDifferentPropertiesAllReachTheirEnds) {
@@ -38,7 +39,8 @@ TEST_F(SpawnTest, PartsOfDifferentPropertiesAllReachTheirEnds) {
 }
 
 TEST_F(SpawnTest, AnEasingCarriesTheLongestPartsPastTheirEndButNotTheShorterOnes) {
-    m_node->runAction(EaseBackOut::create(Spawn::create({ScaleTo::create(0.5f, 2), MoveBy::create(0.25f, {10, 0})})));
+    m_node->runAction(
+        EaseBackOut::create(Spawn::create({ScaleTo::create(0.5f, 2), MoveBy::create(0.25f, {10, 0})})));
 
     float largest = 0;
     for (int frame = 0; frame < 30; ++frame) {

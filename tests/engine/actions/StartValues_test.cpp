@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/actions/ActionTest.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/FadeTo.h"
@@ -10,7 +11,6 @@
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/ScaleTo.h"
-#include "engine/actions/ActionTest.h"
 
 namespace engine::testing {
 namespace {
@@ -34,16 +34,25 @@ TEST_F(StartValuesTest, ChangesStartFromTheValueTheNodeHasWhenTheActionStarts) {
     const auto rotation = [](const Node& node) { return node.rotation(); };
     const auto turnedBy30 = [](Node& node) { node.setRotation(30); };
     const Change changes[] = {
-        {"move to", [] { return MoveTo::create(0.2f, {100, 0}); }, atX40, x, 40, 70, 100},
-        {"move by", [] { return MoveBy::create(0.2f, {60, 0}); }, atX40, x, 40, 70, 100},
+        {"move to",
+         [] {
+             return MoveTo::create(0.2f, {100, 0});
+         },
+         atX40, x, 40, 70, 100},
+        {"move by",
+         [] {
+             return MoveBy::create(0.2f, {60, 0});
+         },
+         atX40, x, 40, 70, 100},
         {"scale to", [] { return ScaleTo::create(0.2f, 2); }, [](Node& node) { node.setScale(0.5f); },
          [](const Node& node) { return node.scaleY(); }, 0.5f, 1.25f, 2},
         {"scale x to", [] { return ScaleTo::create(0.2f, 3, 1); }, [](Node& node) { node.setScaleX(1); },
          [](const Node& node) { return node.scaleX(); }, 1, 2, 3},
         {"fade to", [] { return FadeTo::create(0.2f, 55); }, [](Node&) {}, opacity, 255, 155, 55},
-        {"fade in", [] { return FadeIn::create(0.2f); }, [](Node& node) { node.setOpacity(0); }, opacity, 0, 128, 255},
-        {"fade out", [] { return FadeOut::create(0.2f); }, [](Node& node) { node.setOpacity(200); }, opacity, 200,
-         100, 0},
+        {"fade in", [] { return FadeIn::create(0.2f); }, [](Node& node) { node.setOpacity(0); }, opacity, 0,
+         128, 255},
+        {"fade out", [] { return FadeOut::create(0.2f); }, [](Node& node) { node.setOpacity(200); }, opacity,
+         200, 100, 0},
         {"rotate to", [] { return RotateTo::create(0.2f, 90); }, turnedBy30, rotation, 30, 60, 90},
         {"rotate by", [] { return RotateBy::create(0.2f, 90); }, turnedBy30, rotation, 30, 75, 120},
     };

@@ -20,7 +20,8 @@ public:
 class AudioTest : public testing::ServiceTest {
 protected:
     explicit AudioTest(std::unique_ptr<SilentAudioBackend> backend = std::make_unique<SilentAudioBackend>())
-        : m_files(m_folder.string(), m_folder.string()), m_backend(backend.get()),
+        : m_files(m_folder.string(), m_folder.string()),
+          m_backend(backend.get()),
           m_audio(std::move(backend), m_files, m_hub, m_log) {
         writeFile("pop.wav", "pcm");
         writeFile("Lullaby.ogg", "ogg");
@@ -58,7 +59,8 @@ TEST_F(AudioTest, EachCallEmitsItsEventInOrder) {
     const std::vector<std::pair<std::string, Fields>> expected = {
         {"music", {{"file", std::string("Lullaby.ogg")}, {"loop", true}}},
         {"music_volume", {{"value", 0.5}}},
-        {"effect", {{"action", std::string("play")}, {"file", std::string("pop.wav")}, {"id", 1LL}, {"loop", false}}},
+        {"effect",
+         {{"action", std::string("play")}, {"file", std::string("pop.wav")}, {"id", 1LL}, {"loop", false}}},
         {"effect", {{"action", std::string("stop")}, {"id", 1LL}}},
         {"effects", {{"action", std::string("pause_all")}}},
         {"effects", {{"action", std::string("resume_all")}}},
@@ -109,7 +111,8 @@ TEST_F(AudioTest, MusicPlaysResolvedFilesAndVolumesReachTheBackendClamped) {
     struct Case {
         float asked, kept;
     };
-    for (const Case& c : std::vector<Case>{{0.3f, 0.3f}, {1.5f, 1.0f}, {-0.2f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}}) {
+    for (const Case& c :
+         std::vector<Case>{{0.3f, 0.3f}, {1.5f, 1.0f}, {-0.2f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}}) {
         m_audio.setBackgroundMusicVolume(c.asked);
         m_audio.setEffectsVolume(c.asked);
         EXPECT_EQ(m_audio.musicVolume(), c.kept);

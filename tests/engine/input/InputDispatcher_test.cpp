@@ -52,8 +52,12 @@ public:
 
     void listenToAll(Node* owner, const std::string& name) {
         MultiTouchListener* listener = MultiTouchListener::create();
-        listener->onTouchesBegan = [=, this](const std::vector<Touch*>&) { m_heard.push_back(name + ":began"); };
-        listener->onTouchesEnded = [=, this](const std::vector<Touch*>&) { m_heard.push_back(name + ":ended"); };
+        listener->onTouchesBegan = [=, this](const std::vector<Touch*>&) {
+            m_heard.push_back(name + ":began");
+        };
+        listener->onTouchesEnded = [=, this](const std::vector<Touch*>&) {
+            m_heard.push_back(name + ":ended");
+        };
         input().addMultiTouchListener(listener, owner);
     }
 
@@ -76,7 +80,8 @@ TEST_F(InputDispatcherTest, AsksTheNodeDrawnOnTopFirstAndSendsMovesOnlyToClaimer
     touch(TouchPhase::Began);
     touch(TouchPhase::Moved);
     touch(TouchPhase::Ended);
-    EXPECT_EQ(m_heard, (std::vector<std::string>{"top:began", "bottom:began", "bottom:moved", "bottom:ended"}));
+    EXPECT_EQ(m_heard,
+              (std::vector<std::string>{"top:began", "bottom:began", "bottom:moved", "bottom:ended"}));
 }
 
 TEST_F(InputDispatcherTest, ZOrderDecidesWhoIsOnTop) {
@@ -111,10 +116,16 @@ TEST_F(InputDispatcherTest, NothingIsHeardThroughASwitchThatIsOff) {
         std::vector<std::string> heard;
     };
     const std::vector<Case> cases = {
-        {"layer touch switch", [](InputDispatcherTest& t) { t.m_top->setTouchEnabled(false); }, {"bottom:began"}},
-        {"listener disabled", [](InputDispatcherTest& t) { t.m_topListener->setEnabled(false); }, {"bottom:began"}},
+        {"layer touch switch",
+         [](InputDispatcherTest& t) { t.m_top->setTouchEnabled(false); },
+         {"bottom:began"}},
+        {"listener disabled",
+         [](InputDispatcherTest& t) { t.m_topListener->setEnabled(false); },
+         {"bottom:began"}},
         {"whole dispatch", [](InputDispatcherTest& t) { t.input().setDispatchEnabled(false); }, {}},
-        {"node not running", [](InputDispatcherTest& t) { t.m_top->removeFromParent(false); }, {"bottom:began"}},
+        {"node not running",
+         [](InputDispatcherTest& t) { t.m_top->removeFromParent(false); },
+         {"bottom:began"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,7 +140,8 @@ TEST_F(InputDispatcherTest, NothingIsHeardThroughASwitchThatIsOff) {
         EXPECT_EQ(m_heard, c.heard);
         m_top->setTouchEnabled(true);
         input().setDispatchEnabled(true);
-        if (!m_top->parent()) m_scene->addChild(m_top.get());
+        if (!m_top->parent())
+            m_scene->addChild(m_top.get());
     }
 }
 

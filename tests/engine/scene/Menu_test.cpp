@@ -38,7 +38,8 @@ public:
     }
 
     MenuItemImage* item(const std::string& file, const std::string& name) {
-        return MenuItemImage::create(file, file, [this, name](MenuItemImage*) { m_activated.push_back(name); });
+        return MenuItemImage::create(file, file,
+                                     [this, name](MenuItemImage*) { m_activated.push_back(name); });
     }
 
     // A menu at the layer's (500, 400) holding one wide item centred there.

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <string_view>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
+#include <string_view>
 
 #include "engine/core/RandomSource.h"
 #include "engine/render/DrawList.h"
@@ -51,12 +51,15 @@ std::vector<TexturedQuad> drawnQuads(ParticleSystem& system) {
     DrawList list;
     system.draw(list, system.nodeToWorldTransform());
     std::vector<TexturedQuad> quads;
-    for (const DrawCommand& command : list.commands()) quads.push_back(std::get<TexturedQuad>(command));
+    for (const DrawCommand& command : list.commands())
+        quads.push_back(std::get<TexturedQuad>(command));
     return quads;
 }
 
 // The centre of a particle's quad in design space.
-Vec2 centreOf(const TexturedQuad& quad) { return quad.transform.apply({quad.size.width / 2, quad.size.height / 2}); }
+Vec2 centreOf(const TexturedQuad& quad) {
+    return quad.transform.apply({quad.size.width / 2, quad.size.height / 2});
+}
 
 void expectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -69,10 +72,13 @@ std::string base64(const std::vector<uint8_t>& bytes) {
     for (size_t i = 0; i < bytes.size(); i += 3) {
         const size_t n = std::min<size_t>(3, bytes.size() - i);
         uint32_t chunk = 0;
-        for (size_t k = 0; k < 3; ++k) chunk = (chunk << 8) | (k < n ? bytes[i + k] : 0u);
-        for (size_t k = 0; k < 4; ++k) text += k <= n ? alphabet[(chunk >> (18 - 6 * k)) & 63] : '=';
+        for (size_t k = 0; k < 3; ++k)
+            chunk = (chunk << 8) | (k < n ? bytes[i + k] : 0u);
+        for (size_t k = 0; k < 4; ++k)
+            text += k <= n ? alphabet[(chunk >> (18 - 6 * k)) & 63] : '=';
         // Line breaks, as editors write them.
-        if (i % 57 == 54) text += "\n\t";
+        if (i % 57 == 54)
+            text += "\n\t";
     }
     return text;
 }
@@ -120,7 +126,8 @@ protected:
         return system;
     }
     static void step(ParticleSystem& system, int frames) {
-        for (int i = 0; i < frames; ++i) system.update(kFrame);
+        for (int i = 0; i < frames; ++i)
+            system.update(kFrame);
     }
     // One frame of one particle a frame, then no more.
     static void emitOne(ParticleSystem& system) {
@@ -181,11 +188,13 @@ TEST_F(ParticleSystemTest, ReadsIntegerValuedConfigWithAdditiveBlending) {
 
 TEST_F(ParticleSystemTest, ANewSystemSitsAtTheSourcePositionOfItsFile) {
     copyExternal("manaswirl.plist");
-    EXPECT_EQ(ParticleSystem::create("manaswirl.plist")->position(), Vec2(116.40234375f, 309.16912841796875f));
+    EXPECT_EQ(ParticleSystem::create("manaswirl.plist")->position(),
+              Vec2(116.40234375f, 309.16912841796875f));
 }
 
 TEST_F(ParticleSystemTest, AnUnreadableFileGivesAnEmptySystemThatFinishesAtOnce) {
-    std::ofstream(fs::path(m_folder) / "corrupt.plist") << "<plist><dict><key>maxParticles</key><integer>50</int";
+    std::ofstream(fs::path(m_folder) / "corrupt.plist")
+        << "<plist><dict><key>maxParticles</key><integer>50</int";
     for (const char* name : {"absent.plist", "corrupt.plist"}) {
         SCOPED_TRACE(name);
         m_logLines = 0;
@@ -215,12 +224,12 @@ struct EmissionCase {
 
 TEST_F(ParticleSystemTest, EmitsMaxParticlesPerLifespanAndNeverMore) {
     const std::vector<EmissionCase> cases = {
-        {60, 1, 1, 1},    {60, 1, 30, 30},  {60, 1, 60, 60}, {60, 1, 240, 60},
-        {30, 1, 30, 15},  {30, 1, 200, 30}, {10, 0.5, 9, 3}, {10, 0.5, 100, 10},
-        {120, 1, 10, 20},
+        {60, 1, 1, 1},    {60, 1, 30, 30}, {60, 1, 60, 60},    {60, 1, 240, 60}, {30, 1, 30, 15},
+        {30, 1, 200, 30}, {10, 0.5, 9, 3}, {10, 0.5, 100, 10}, {120, 1, 10, 20},
     };
     for (const EmissionCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.maxParticles << " per " << c.lifespan << " s, frame " << c.frames);
+        SCOPED_TRACE(::testing::Message()
+                     << c.maxParticles << " per " << c.lifespan << " s, frame " << c.frames);
         ParticleSystem* system = ParticleSystem::createWithConfig(plainConfig(c.maxParticles, c.lifespan));
         size_t most = 0;
         for (int frame = 0; frame < c.frames; ++frame) {
@@ -347,7 +356,8 @@ TEST_F(ParticleSystemTest, DrawsOneQuadPerParticleWithItsSizeColourSpinAndBlend)
     ASSERT_EQ(quads.size(), 1u);
     const TexturedQuad& quad = quads[0];
     EXPECT_EQ(quad.image, system->texture());
-    EXPECT_EQ(quad.source, Rect(0, 0, static_cast<float>(quad.image->width()), static_cast<float>(quad.image->height())));
+    EXPECT_EQ(quad.source,
+              Rect(0, 0, static_cast<float>(quad.image->width()), static_cast<float>(quad.image->height())));
     EXPECT_EQ(quad.blend, BlendMode::Additive);
     // A quarter through its life.
     EXPECT_NEAR(quad.size.width, 25, 1e-3);
@@ -439,7 +449,8 @@ TEST_F(ParticleSystemTest, RunsByItselfInTheRunningSceneAndLeavesItWhenDone) {
     m_engine->director().step(kFrame);
     EXPECT_EQ(system->particleCount(), 2u);
     // Once the pool has drained the scene holds the only reference: the sanitizers watch the removal.
-    for (int frame = 0; frame < 60; ++frame) m_engine->director().step(kFrame);
+    for (int frame = 0; frame < 60; ++frame)
+        m_engine->director().step(kFrame);
     EXPECT_TRUE(scene->children().empty());
 }
 

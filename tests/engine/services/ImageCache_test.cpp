@@ -54,8 +54,8 @@ protected:
 };
 
 TEST_F(ImageCacheTest, DecodesRgbaWithStraightAlphaTopRowFirst) {
-    const std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 128,  // top row: opaque red, half green
-                                       0, 0, 255, 0, 10, 20, 30, 40};   // bottom row
+    const std::vector<uint8_t> rgba = {255, 0, 0,   255, 0,  255, 0,  128,  // top row: opaque red, half green
+                                       0,   0, 255, 0,   10, 20,  30, 40};  // bottom row
     writePng("Mia's Room/Two Rows.png", 2, 2, rgba);
 
     Image* image = m_cache.image("Mia's Room/Two Rows.png");

@@ -15,8 +15,9 @@ std::vector<uint8_t> patterned(int width, int height) {
     std::vector<uint8_t> rgba;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            rgba.insert(rgba.end(), {static_cast<uint8_t>(x * 13), static_cast<uint8_t>(y * 29),
-                                     static_cast<uint8_t>(x + y * width), static_cast<uint8_t>(255 - x * 7 - y)});
+            rgba.insert(rgba.end(),
+                        {static_cast<uint8_t>(x * 13), static_cast<uint8_t>(y * 29),
+                         static_cast<uint8_t>(x + y * width), static_cast<uint8_t>(255 - x * 7 - y)});
     return rgba;
 }
 
@@ -31,7 +32,8 @@ std::vector<uint8_t> decodedBySdl(const std::vector<uint8_t>& png, int& width, i
     height = rgba->h;
     std::vector<uint8_t> pixels;
     for (int row = 0; row < rgba->h; ++row) {
-        const auto* start = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch;
+        const auto* start =
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch;
         pixels.insert(pixels.end(), start, start + rgba->w * 4);
     }
     SDL_FreeSurface(rgba);
@@ -41,7 +43,8 @@ std::vector<uint8_t> decodedBySdl(const std::vector<uint8_t>& png, int& width, i
 using PngWriterTest = testing::ServiceTest;
 
 TEST_F(PngWriterTest, EncodedPixelsDecodeExactly) {
-    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {17, 5}, {1, 40}, {300, 200}}) {
+    for (const auto& [width, height] :
+         std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {17, 5}, {1, 40}, {300, 200}}) {
         const std::vector<uint8_t> rgba = patterned(width, height);
         int decodedWidth = 0;
         int decodedHeight = 0;

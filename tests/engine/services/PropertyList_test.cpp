@@ -86,8 +86,9 @@ TEST_F(PropertyListTest, ReadsEveryKindOfValue) {
 }
 
 TEST_F(PropertyListTest, KeepsKeysInFileOrderAndTheLastOfTwinKeys) {
-    const PlistValue root = PropertyList::parse(plist(
-        "<dict><key>b</key><integer>1</integer><key>a</key><integer>2</integer><key>b</key><integer>3</integer></dict>"));
+    const PlistValue root =
+        PropertyList::parse(plist("<dict><key>b</key><integer>1</integer><key>a</key><integer>2</"
+                                  "integer><key>b</key><integer>3</integer></dict>"));
     EXPECT_EQ(root.keys(), (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(root.at("b").asInt(), 3);
     EXPECT_EQ(root.items().size(), 2u);
@@ -165,8 +166,10 @@ TEST_F(PropertyListTest, SkipsWhatItCannotReadAndKeepsTheRest) {
 
 TEST_F(PropertyListTest, SurvivesHostileNesting) {
     std::string nested;
-    for (int i = 0; i < 100000; ++i) nested += "<array>";
-    for (int i = 0; i < 100000; ++i) nested += "</array>";
+    for (int i = 0; i < 100000; ++i)
+        nested += "<array>";
+    for (int i = 0; i < 100000; ++i)
+        nested += "</array>";
     const PlistValue root = PropertyList::parse(plist(nested));
     EXPECT_TRUE(root.isArray());
     EXPECT_EQ(m_logLines, 1);
@@ -203,16 +206,21 @@ struct ExternalCase {
 
 TEST_F(PropertyListTest, ReadsThirdPartyParticleFilesWithMixedNumbers) {
     const std::vector<ExternalCase> cases = {
-        {"fireexplosion.plist", "blendFuncSource", 770},   {"fireexplosion.plist", "blendFuncDestination", 1},
-        {"fireexplosion.plist", "maxParticles", 200},      {"fireexplosion.plist", "duration", 0.2},
-        {"fireexplosion.plist", "angleVariance", 360},     {"manaswirl.plist", "blendFuncSource", 1},
-        {"manaswirl.plist", "blendFuncDestination", 771},  {"manaswirl.plist", "maxParticles", 40},
-        {"manaswirl.plist", "duration", -1},               {"manaswirl.plist", "sourcePositiony", 309.16912841796875},
+        {"fireexplosion.plist", "blendFuncSource", 770},
+        {"fireexplosion.plist", "blendFuncDestination", 1},
+        {"fireexplosion.plist", "maxParticles", 200},
+        {"fireexplosion.plist", "duration", 0.2},
+        {"fireexplosion.plist", "angleVariance", 360},
+        {"manaswirl.plist", "blendFuncSource", 1},
+        {"manaswirl.plist", "blendFuncDestination", 771},
+        {"manaswirl.plist", "maxParticles", 40},
+        {"manaswirl.plist", "duration", -1},
+        {"manaswirl.plist", "sourcePositiony", 309.16912841796875},
     };
     for (const ExternalCase& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.key);
-        const PlistValue root =
-            PropertyList::parse(readText(fs::path(PP_SHARED_DIR) / "external/particles-duelyst" / c.file), c.file);
+        const PlistValue root = PropertyList::parse(
+            readText(fs::path(PP_SHARED_DIR) / "external/particles-duelyst" / c.file), c.file);
         EXPECT_DOUBLE_EQ(root.at(c.key).asDouble(), c.value);
         EXPECT_EQ(root.at(c.key).asInt(), static_cast<int>(c.value));
     }

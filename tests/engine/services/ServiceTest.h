@@ -67,7 +67,8 @@ protected:
 
     [[nodiscard]] static std::string textField(const Event& event, const std::string& name) {
         const EventValue* value = event.field(name);
-        return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : "<none>";
+        return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value)
+                                                                    : "<none>";
     }
 
     std::filesystem::path m_folder;

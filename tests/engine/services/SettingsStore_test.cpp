@@ -46,7 +46,10 @@ TEST_F(SettingsStoreTest, WritesAreVisibleAtOnceAndEmitTypedEventsInOrder) {
     const std::vector<Event> writes = eventsOfKind("store");
     ASSERT_EQ(writes.size(), 4u);
     const std::vector<std::pair<std::string, EventValue>> expected = {
-        {"sound", false}, {"level", 12LL}, {"name", std::string("Mia")}, {"level", std::string("replaced by a string")}};
+        {"sound", false},
+        {"level", 12LL},
+        {"name", std::string("Mia")},
+        {"level", std::string("replaced by a string")}};
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(textField(writes[i], "key"), expected[i].first);
         EXPECT_EQ(*writes[i].field("value"), expected[i].second) << "write " << i;
@@ -54,8 +57,8 @@ TEST_F(SettingsStoreTest, WritesAreVisibleAtOnceAndEmitTypedEventsInOrder) {
 }
 
 TEST_F(SettingsStoreTest, EveryValueSurvivesAFlushAndAReopen) {
-    const std::vector<std::string> strings = {"",      " ",         "two  spaces ", "<&>\"'",   "line\nbreak\r\n",
-                                              "\ttab", "Mädchen ✨", "]]>",          "&amp;lit"};
+    const std::vector<std::string> strings = {
+        "", " ", "two  spaces ", "<&>\"'", "line\nbreak\r\n", "\ttab", "Mädchen ✨", "]]>", "&amp;lit"};
     const std::vector<int> integers = {0, -1, 1, INT_MIN, INT_MAX};
     {
         SettingsStore store = open();
@@ -119,7 +122,8 @@ TEST_F(SettingsStoreTest, AnEarlierCorruptFileIsKeptToo) {
         store.setInteger("level", 2);
         EXPECT_TRUE(store.flush());
     }
-    EXPECT_EQ(folderContents(), (std::vector<std::string>{"settings.xml", "settings.xml.corrupt", "settings.xml.corrupt.1"}));
+    EXPECT_EQ(folderContents(),
+              (std::vector<std::string>{"settings.xml", "settings.xml.corrupt", "settings.xml.corrupt.1"}));
     EXPECT_EQ(readFile("settings.xml.corrupt"), "older");
     EXPECT_EQ(readFile("settings.xml.corrupt.1"), "newer");
     EXPECT_EQ(open().getInteger("level"), 2);

@@ -13,7 +13,8 @@ public:
     virtual void stopMusic() = 0;
     virtual void setMusicVolume(float volume) = 0;
     // False when the file cannot be opened or decoded.
-    virtual bool playEffect(int id, const std::string& path, bool loop, float pitch, float pan, float gain) = 0;
+    virtual bool playEffect(int id, const std::string& path, bool loop, float pitch, float pan,
+                            float gain) = 0;
     // Unknown or finished ids are ignored.
     virtual void stopEffect(int id) = 0;
     virtual void stopAllEffects() = 0;

@@ -25,13 +25,15 @@ struct AffineTransform {
 
     // (this * o) applies o first, then this.
     [[nodiscard]] constexpr AffineTransform operator*(const AffineTransform& o) const {
-        return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
-                b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
-    [[nodiscard]] constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    [[nodiscard]] constexpr Vec2 apply(Vec2 p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+    }
     [[nodiscard]] Rect applyToRect(const Rect& r) const {
-        const Vec2 p[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}),
-                           apply({r.maxX(), r.maxY()})};
+        const Vec2 p[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}),
+                           apply({r.minX(), r.maxY()}), apply({r.maxX(), r.maxY()})};
         float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
         for (const Vec2& q : p) {
             x0 = std::min(x0, q.x);
@@ -43,7 +45,8 @@ struct AffineTransform {
     }
     [[nodiscard]] constexpr AffineTransform inverted() const {
         const float det = a * d - b * c;
-        if (det == 0) return {0, 0, 0, 0, 0, 0};
+        if (det == 0)
+            return {0, 0, 0, 0, 0, 0};
         return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }
 };

@@ -22,7 +22,8 @@ struct Event {
 
     [[nodiscard]] const EventValue* field(const std::string& name) const {
         for (const EventField& f : fields)
-            if (f.name == name) return &f.value;
+            if (f.name == name)
+                return &f.value;
         return nullptr;
     }
 };

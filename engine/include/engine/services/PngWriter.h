@@ -12,9 +12,11 @@ namespace engine {
 class PngWriter {
 public:
     // False when the pixels do not match the size or the file could not be put in place.
-    static bool savePngAtomically(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+    static bool savePngAtomically(const std::string& path, int width, int height,
+                                  const std::vector<uint8_t>& rgba);
     // A complete PNG file; empty when rgba is not width * height * 4 bytes or a side is not positive.
-    [[nodiscard]] static std::vector<uint8_t> encodePng(int width, int height, const std::vector<uint8_t>& rgba);
+    [[nodiscard]] static std::vector<uint8_t> encodePng(int width, int height,
+                                                        const std::vector<uint8_t>& rgba);
     // Writes a temporary file beside path, syncs it and renames it over path; makes missing folders.
     static bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 };

@@ -18,7 +18,8 @@ public:
     [[nodiscard]] static PlistValue readFile(const std::string& name);
     // origin names the input in log lines.
     [[nodiscard]] static PlistValue parse(std::string_view text, const std::string& origin = "text");
-    [[nodiscard]] static PlistValue parse(const std::vector<uint8_t>& bytes, const std::string& origin = "bytes");
+    [[nodiscard]] static PlistValue parse(const std::vector<uint8_t>& bytes,
+                                          const std::string& origin = "bytes");
 };
 
 }  // namespace engine
