@@ -16,7 +16,22 @@ import unittest
 
 SOURCE = os.environ.get("PP_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 TOOL = os.path.join(SOURCE, "tools", "assetgen")
-DOCUMENT = os.environ.get("PP_DOCUMENT", os.path.join(SOURCE, "..", "shared", "spec.md"))
+
+
+def design_document():
+    """The game's design document: the Markdown file shared beside the repository that opens with its
+    Overview."""
+    shared = os.path.join(SOURCE, "..", "shared")
+    for name in sorted(os.listdir(shared)) if os.path.isdir(shared) else []:
+        path = os.path.join(shared, name)
+        if name.endswith(".md"):
+            with open(path, encoding="utf-8") as stream:
+                if stream.readline().strip() == "# Overview":
+                    return path
+    return os.path.join(shared, "missing-design-document.md")
+
+
+DOCUMENT = os.environ.get("PP_DOCUMENT") or design_document()
 sys.dont_write_bytecode = True
 sys.path.insert(0, TOOL)
 
