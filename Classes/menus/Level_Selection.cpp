@@ -22,10 +22,7 @@
 #include "engine/scene/Sprite.h"
 #include "kit/MyEffect.h"
 #include "kit/SoundAction.h"
-#include "levels/card/Story_Screen.h"
-#include "levels/dressup/Charecter_Selection.h"
-#include "levels/pillow/Pillow_View.h"
-#include "levels/refreshments/View3_Eating_View.h"
+#include "menus/LevelScenes.h"
 #include "menus/Main_Screen.h"
 
 namespace {
@@ -35,19 +32,6 @@ constexpr float kBoardPopInterval = 0.2f;
 
 engine::Engine& theEngine() {
     return engine::Engine::current();
-}
-
-engine::Scene* firstSceneOfLevel(int level) {
-    switch (level) {
-        case 1:
-            return Story_Screen::scene();
-        case 2:
-            return Pillow_View::scene();
-        case 3:
-            return View3_Eating_View::scene();
-        default:
-            return Charecter_Selection::scene();
-    }
 }
 
 }  // namespace
@@ -166,7 +150,8 @@ void Level_Selection::chooseBoard(int index) {
 
 void Level_Selection::OpenPhase() {
     demoClass::QOZPromotion_HideMoreButton();
-    theEngine().director().replaceSceneWithFade(firstSceneOfLevel(Selected_Level), 1.0f);
+    theEngine().director().replaceSceneWithFade(
+        LevelScenes::firstScene(Selected_Level, LevelScenes::Entry::FromLevelSelection), 1.0f);
 }
 
 void Level_Selection::onKeyReleased(engine::Key key) {

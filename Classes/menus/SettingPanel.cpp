@@ -21,11 +21,8 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/services/ImageCache.h"
-#include "levels/card/Card_View.h"
-#include "levels/dressup/Charecter_Selection.h"
-#include "levels/pillow/Pillow_View.h"
-#include "levels/refreshments/View3_Eating_View.h"
 #include "menus/DressUpPanelHooks.h"
+#include "menus/LevelScenes.h"
 #include "menus/Level_Selection.h"
 
 namespace {
@@ -76,20 +73,6 @@ int neighbourLevel(bool previous) {
     const int level = previous ? Selected_Level - 1 : Selected_Level + 1;
     const bool playing = Selected_Level >= 1 && Selected_Level <= 4;
     return playing && level >= 1 && level <= 4 ? level : 0;
-}
-
-// Coming back to level 1 skips its story and opens the card itself.
-engine::Scene* sceneOfLevel(int level) {
-    switch (level) {
-        case 1:
-            return Card_View::scene();
-        case 2:
-            return Pillow_View::scene();
-        case 3:
-            return View3_Eating_View::scene();
-        default:
-            return Charecter_Selection::scene();
-    }
 }
 
 }  // namespace
@@ -378,5 +361,6 @@ void SettingPanel::openNeighbour(bool previous) {
     if (level == 0)
         return;
     Selected_Level = level;
-    theEngine().director().replaceSceneWithFade(sceneOfLevel(level), kLeaveFade);
+    theEngine().director().replaceSceneWithFade(
+        LevelScenes::firstScene(level, LevelScenes::Entry::FromNeighbour), kLeaveFade);
 }
