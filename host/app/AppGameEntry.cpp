@@ -88,3 +88,9 @@ std::unique_ptr<GameEntry> makeGameEntry() {
 }
 
 }  // namespace runner
+
+runner::SurfaceBits AppGameEntry::renderSurface() const {
+    const RenderSurfaceRequest request = AppDelegate::renderSurfaceRequest();
+    return {request.redBits,   request.greenBits, request.blueBits,
+            request.alphaBits, request.depthBits, request.stencilBits};
+}

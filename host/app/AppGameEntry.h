@@ -14,6 +14,7 @@ public:
     [[nodiscard]] std::vector<std::string> sceneNames() const override;
     void onEnteredBackground() override;
     void onWillEnterForeground() override;
+    [[nodiscard]] runner::SurfaceBits renderSurface() const override;
     [[nodiscard]] std::vector<engine::EventField> globals() const override;
 
 private:

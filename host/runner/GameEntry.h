@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "runner/SurfaceBits.h"
 
 namespace runner {
 
@@ -20,6 +21,8 @@ public:
     // The window was minimised or lost focus / is back.
     virtual void onEnteredBackground() = 0;
     virtual void onWillEnterForeground() = 0;
+    // What the game asks of the window's drawing surface, before the window is made.
+    [[nodiscard]] virtual SurfaceBits renderSurface() const { return {}; }
     // The process-wide game state written in the trace's "state" line.
     [[nodiscard]] virtual std::vector<engine::EventField> globals() const { return {}; }
 };

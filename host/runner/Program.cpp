@@ -114,7 +114,9 @@ int Program::runHeadless(const RunnerOptions& options, const Script& script) {
 
 int Program::runWindow(const RunnerOptions& options) {
     std::string error;
-    std::unique_ptr<WindowHost> window = WindowHost::open(WindowOptions{}, error);
+    WindowOptions windowOptions;
+    windowOptions.surface = m_game.renderSurface();
+    std::unique_ptr<WindowHost> window = WindowHost::open(windowOptions, error);
     if (!window)
         return fail(kNoWindow, "cannot open a window: " + error);
     std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::forWindow(window->window());

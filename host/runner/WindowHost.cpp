@@ -20,6 +20,16 @@ bool showsNothingUnasked(const char* driver) {
     return invisible && !(asked && SDL_strcasecmp(asked, driver) == 0);
 }
 
+// Asked before the window exists, as the accelerated renderer's context is made with it.
+void requestSurface(const SurfaceBits& bits) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, bits.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, bits.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, bits.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, bits.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bits.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, bits.stencil);
+}
+
 }  // namespace
 
 std::unique_ptr<WindowHost> WindowHost::open(WindowOptions options, std::string& error) {
@@ -32,6 +42,7 @@ std::unique_ptr<WindowHost> WindowHost::open(WindowOptions options, std::string&
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    requestSurface(options.surface);
     SDL_Window* window =
         SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runner/SurfaceBits.h"
+
 #include <memory>
 #include <string>
 
@@ -21,6 +23,7 @@ struct WindowOptions {
     int width = 1024;
     int height = 768;
     const char* title = "Pyjama Party";
+    SurfaceBits surface;
     FixedStepOptions steps;
 };
 
