@@ -153,6 +153,7 @@ bool InputDispatcher::canHearTouches(Node* owner) const {
 bool InputDispatcher::offerToOneByOne(TouchPhase phase, Touch& touch,
                                       const std::vector<RefPtr<Node>>& order) {
     if (phase == TouchPhase::Began) {
+        m_claims.erase(touch.id);
         const auto hears = [this](Node* node) { return canHearTouches(node); };
         for (const Binding<TouchListener>& binding :
              inPriorityOrder<TouchListener>(m_touchListeners, order, hears)) {
@@ -160,27 +161,36 @@ bool InputDispatcher::offerToOneByOne(TouchPhase phase, Touch& touch,
             if (!mayHear(m_touchListeners, binding) || !listener->isEnabled())
                 continue;
             if (listener->onTouchBegan && listener->onTouchBegan(&touch)) {
-                m_claims[touch.id] = listener;
+                m_claims[touch.id].push_back(listener);
                 if (listener->swallowsTouches())
                     return true;
             }
         }
         return false;
     }
-    const auto claim = m_claims.find(touch.id);
-    if (claim == m_claims.end())
+    const auto claims = m_claims.find(touch.id);
+    if (claims == m_claims.end())
         return false;
+    // A copy: a handler may end the touch's claims or remove listeners.
+    const std::vector<TouchListener*> claimers = claims->second;
+    bool swallowed = false;
+    for (TouchListener* claimer : claimers)
+        swallowed = offerToClaimer(claimer, phase, touch) || swallowed;
+    return swallowed;
+}
+
+bool InputDispatcher::offerToClaimer(TouchListener* claimer, TouchPhase phase, Touch& touch) {
     const auto binding = std::find_if(m_touchListeners.begin(), m_touchListeners.end(),
-                                      [&](const auto& b) { return b.listener.get() == claim->second; });
+                                      [&](const auto& b) { return b.listener.get() == claimer; });
     if (binding == m_touchListeners.end())
         return false;
-    RefPtr<TouchListener> claimer = binding->listener;
-    const auto& handler = phase == TouchPhase::Moved   ? claimer->onTouchMoved
-                          : phase == TouchPhase::Ended ? claimer->onTouchEnded
-                                                       : claimer->onTouchCancelled;
+    const RefPtr<TouchListener> held = binding->listener;
+    const auto& handler = phase == TouchPhase::Moved   ? held->onTouchMoved
+                          : phase == TouchPhase::Ended ? held->onTouchEnded
+                                                       : held->onTouchCancelled;
     if (handler)
         handler(&touch);
-    return claimer->swallowsTouches();
+    return held->swallowsTouches();
 }
 
 void InputDispatcher::offerToAllAtOnce(TouchPhase phase, Touch& touch,

@@ -84,6 +84,16 @@ TEST_F(InputDispatcherTest, AsksTheNodeDrawnOnTopFirstAndSendsMovesOnlyToClaimer
               (std::vector<std::string>{"top:began", "bottom:began", "bottom:moved", "bottom:ended"}));
 }
 
+TEST_F(InputDispatcherTest, EveryClaimerThatDoesNotSwallowHearsTheRestOfItsTouch) {
+    listen(m_bottom.get(), "bottom", true, false);
+    listen(m_top.get(), "top", true, false);
+    touch(TouchPhase::Began);
+    touch(TouchPhase::Moved);
+    touch(TouchPhase::Ended);
+    EXPECT_EQ(m_heard, (std::vector<std::string>{"top:began", "bottom:began", "top:moved", "bottom:moved",
+                                                 "top:ended", "bottom:ended"}));
+}
+
 TEST_F(InputDispatcherTest, ZOrderDecidesWhoIsOnTop) {
     m_scene->reorderChild(m_bottom.get(), 5);
     listen(m_bottom.get(), "bottom", false, false);

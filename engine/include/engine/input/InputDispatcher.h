@@ -62,6 +62,8 @@ private:
     Touch& trackTouch(const PendingEvent& event);
     [[nodiscard]] bool canHearTouches(Node* owner) const;
     bool offerToOneByOne(TouchPhase phase, Touch& touch, const std::vector<RefPtr<Node>>& order);
+    // Moved, ended or cancelled to one listener that claimed the touch; true when it swallows.
+    bool offerToClaimer(TouchListener* claimer, TouchPhase phase, Touch& touch);
     void offerToAllAtOnce(TouchPhase phase, Touch& touch, const std::vector<RefPtr<Node>>& order);
 
     EventHub& m_events;
@@ -71,7 +73,8 @@ private:
     std::vector<Binding<MultiTouchListener>> m_multiTouchListeners;
     std::vector<Binding<KeyListener>> m_keyListeners;
     std::map<int, Touch> m_touches;
-    std::map<int, TouchListener*> m_claims;  // touch id -> claiming listener, while it is held above
+    // touch id -> the listeners that claimed it, top first; each looked up in m_touchListeners before use
+    std::map<int, std::vector<TouchListener*>> m_claims;
 };
 
 }  // namespace engine
