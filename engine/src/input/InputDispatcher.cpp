@@ -185,6 +185,9 @@ bool InputDispatcher::offerToClaimer(TouchListener* claimer, TouchPhase phase, T
     if (binding == m_touchListeners.end())
         return false;
     const RefPtr<TouchListener> held = binding->listener;
+    // It keeps its claim, so the touch stays hidden from those below, but hears nothing while it cannot.
+    if (!binding->owner->isRunning() || !canHearTouches(binding->owner))
+        return held->swallowsTouches();
     const auto& handler = phase == TouchPhase::Moved   ? held->onTouchMoved
                           : phase == TouchPhase::Ended ? held->onTouchEnded
                                                        : held->onTouchCancelled;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/TestEngine.h"
@@ -150,6 +152,27 @@ TEST_F(InputDispatcherTest, NothingIsHeardThroughASwitchThatIsOff) {
         EXPECT_EQ(m_heard, c.heard);
         m_top->setTouchEnabled(true);
         input().setDispatchEnabled(true);
+        if (!m_top->parent())
+            m_scene->addChild(m_top.get());
+    }
+}
+
+TEST_F(InputDispatcherTest, AClaimerHearsNoMoreOfItsTouchOnceItCannotHear) {
+    const std::vector<std::pair<const char*, std::function<void(InputDispatcherTest&)>>> cases = {
+        {"layer touch switch", [](InputDispatcherTest& t) { t.m_top->setTouchEnabled(false); }},
+        {"node not running", [](InputDispatcherTest& t) { t.m_top->removeFromParent(false); }},
+    };
+    for (const auto& [name, switchOff] : cases) {
+        SCOPED_TRACE(name);
+        m_heard.clear();
+        input().removeListenersFor(m_top.get());
+        listen(m_top.get(), "top", true, true);
+        touch(TouchPhase::Began);
+        switchOff(*this);
+        touch(TouchPhase::Moved);
+        touch(TouchPhase::Ended);
+        EXPECT_EQ(m_heard, std::vector<std::string>{"top:began"});
+        m_top->setTouchEnabled(true);
         if (!m_top->parent())
             m_scene->addChild(m_top.get());
     }
