@@ -48,7 +48,11 @@ bool Menu::isShownWithAncestors() const {
 }
 
 MenuItemImage* Menu::itemAt(const Touch& touch) const {
-    const Vec2 point = convertToNodeSpace(touch.location);
+    const AffineTransform toWorld = nodeToWorldTransform();
+    // Shrunk to nothing, it covers no touch, though every touch would map onto its origin.
+    if (!toWorld.isInvertible())
+        return nullptr;
+    const Vec2 point = toWorld.inverted().apply(touch.location);
     const std::vector<Node*> order = childrenInDrawOrder();
     for (auto child = order.rbegin(); child != order.rend(); ++child) {
         auto* item = dynamic_cast<MenuItemImage*>(*child);

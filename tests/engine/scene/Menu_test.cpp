@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/TestEngine.h"
@@ -132,6 +133,23 @@ TEST_F(MenuTest, AMenuThatCannotTakeTheTouchLetsItThrough) {
         EXPECT_TRUE(m_activated.empty());
         EXPECT_EQ(heardBelow, 1);
         m_engine.input().removeListenersFor(m_scene);
+    }
+}
+
+TEST_F(MenuTest, AMenuShrunkToNothingTakesNoTouch) {
+    const std::vector<std::pair<const char*, std::function<void(MenuTest&)>>> cases = {
+        {"menu at scale 0", [](MenuTest& t) { t.m_menu->setScale(0); }},
+        {"ancestor at scale 0", [](MenuTest& t) { t.m_layer->setScaleY(0); }},
+    };
+    for (const auto& [name, shrink] : cases) {
+        SCOPED_TRACE(name);
+        m_layer->removeAllChildren();
+        m_layer->setScale(1);
+        m_activated.clear();
+        singleItemMenu();
+        shrink(*this);
+        tap({100, 700});
+        EXPECT_TRUE(m_activated.empty());
     }
 }
 

@@ -43,10 +43,12 @@ struct AffineTransform {
         }
         return {x0, y0, x1 - x0, y1 - y0};
     }
+    // False when it flattens the plane (a scale of 0): no point then maps back to a single one.
+    [[nodiscard]] constexpr bool isInvertible() const { return a * d - b * c != 0; }
     [[nodiscard]] constexpr AffineTransform inverted() const {
-        const float det = a * d - b * c;
-        if (det == 0)
+        if (!isInvertible())
             return {0, 0, 0, 0, 0, 0};
+        const float det = a * d - b * c;
         return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }
 };
