@@ -102,7 +102,8 @@ void ParticleSystem::emitFor(float dt) {
     m_emitCredit = std::max(0.0f, m_emitCredit - due);
     const auto maximum = static_cast<size_t>(m_config.maxParticles);
     const size_t room = maximum > m_particles.size() ? maximum - m_particles.size() : 0;
-    const size_t count = std::min(static_cast<size_t>(due), room);
+    // Compared as floats: a lifespan near zero makes due too large for any integer.
+    const size_t count = due < static_cast<float>(room) ? static_cast<size_t>(due) : room;
     const Vec2 origin = emissionOrigin();
     for (size_t i = 0; i < count; ++i)
         emitParticle(origin);

@@ -241,6 +241,15 @@ TEST_F(ParticleSystemTest, EmitsMaxParticlesPerLifespanAndNeverMore) {
     }
 }
 
+TEST_F(ParticleSystemTest, AVanishinglyShortLifespanFillsTheSystemAtOnce) {
+    ParticleConfig config = plainConfig(10, 1);
+    config.lifespan = {1e-30f, 10};
+    ParticleSystem* system = ParticleSystem::createWithConfig(config);
+    system->update(kFrame);
+    EXPECT_GT(system->particleCount(), 0u);
+    EXPECT_LE(system->particleCount(), 10u);
+}
+
 TEST_F(ParticleSystemTest, StopsEmittingAfterItsDurationAndRemovesItselfWhenEmpty) {
     ParticleConfig config = plainConfig(60, 1);
     config.duration = 0.5f;
