@@ -318,6 +318,8 @@ void Pillow_View::hitReaction() {
         knockPet(currentPet);
     runAction(engine::Repeat::create(SoundAction::create("head shake.mp3", 0.8f, 0), 2));
     shakeHead();
+    // A miss's swing home may still be to come; it would carry the pillow to the wrong sofa, mirrored.
+    pillow->stopAllActions();
     pulsePillow();
     const bool toRight = currentPet == 3 || currentPet == 4;
     sendPillowHome(toRight, 0.45f, 0.01f);

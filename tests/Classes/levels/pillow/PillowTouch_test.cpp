@@ -75,6 +75,18 @@ TEST_F(PillowTouchTest, AHitCutsTheMissPopShort) {
     EXPECT_EQ(missedLabel()->scale(), 0.0f);
 }
 
+// The hit lands while the miss's swing home is still to come: the pillow goes to the hit pet's sofa.
+TEST_F(PillowTouchTest, AHitRightAfterAMissSendsThePillowToThePetsSofa) {
+    // Intro, guided line, the turn's pet (1), the miss line, the hit's line.
+    startAfterGuidedHit({0, 0, 0, 0, 0});
+    tapInFrame(kFirstTurnFrame + 10, kMissA);
+    tapInFrame(kFirstTurnFrame + 33, PillowPet::numbered(1).headPoint);
+    ASSERT_EQ(m_view->countedHits(), 1);
+    stepToFrame(frame() + frames(1.5));
+    expectAt(m_view->pillowSprite(), {322, 271});
+    EXPECT_TRUE(m_view->pillowSprite()->isFlippedX());
+}
+
 // A finger that lifts, or a touch the host takes back.
 class PillowDragTest : public PillowTouchTest, public ::testing::WithParamInterface<engine::TouchPhase> {};
 
