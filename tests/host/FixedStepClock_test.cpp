@@ -27,5 +27,11 @@ TEST(FixedStepClock, CatchesUpAtMostTheCapAfterAStall) {
     EXPECT_EQ(clock.advance(-1.0), 0);
 }
 
+TEST(FixedStepClock, AStallTooLongToCountStillCatchesUpOnlyTheCap) {
+    FixedStepClock clock({1.0 / 60, 5});
+    EXPECT_EQ(clock.advance(1e12), 5);
+    EXPECT_EQ(clock.advance(1.0 / 60), 1);
+}
+
 }  // namespace
 }  // namespace runner
