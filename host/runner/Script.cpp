@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kWindowWidth = 1024;
 constexpr float kWindowHeight = 768;
+// Longer waits are mistakes, and their frame counts would no longer fit the player's int.
+constexpr int kLongestSeconds = 1000000;
 
 enum class Arguments { None, Seconds, Point, Drag, Name, BackKey };
 
@@ -99,6 +101,8 @@ std::string readArguments(const VerbShape& shape, const std::vector<std::string>
         command.seconds = numbers.back();
         if (command.seconds < 0)
             return "seconds must not be negative";
+        if (command.seconds > static_cast<float>(kLongestSeconds))
+            return "seconds must be at most " + std::to_string(kLongestSeconds);
     }
     if (shape.arguments == Arguments::Point || shape.arguments == Arguments::Drag)
         command.point = {numbers[0], numbers[1]};

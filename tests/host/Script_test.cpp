@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"dump now", "line 4: expected 'dump'"},
                     BadLine{"shot", "line 4: expected 'shot NAME'"},
                     BadLine{"shot ../escape", "line 4: a picture name is letters, digits, '_', '-' and '.'"},
-                    BadLine{"wait nan", "line 4: 'nan' is not a number"}));
+                    BadLine{"wait nan", "line 4: 'nan' is not a number"},
+                    BadLine{"wait 1e10", "line 4: seconds must be at most 1000000"},
+                    BadLine{"drag 1 2 3 4 2e6", "line 4: seconds must be at most 1000000"}));
 
 TEST(Script, KeepsCommandsInOrderWithTheirLines) {
     const Script script = Script::parse("tap 1 2\n\n  # pause\nwait 2\r\nshot end\n");
