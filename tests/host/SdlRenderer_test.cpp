@@ -69,6 +69,14 @@ protected:
     }
 };
 
+// Vertices 0, 1 and 2 make a red right triangle at (600, 100) with legs of 100.
+TriangleMesh redTriangle(std::vector<uint16_t> indices) {
+    TriangleMesh mesh;
+    mesh.vertices = {{{600, 100}, {0, 0}, kRed}, {{700, 100}, {1, 0}, kRed}, {{600, 200}, {0, 1}, kRed}};
+    mesh.indices = std::move(indices);
+    return mesh;
+}
+
 struct Probe {
     int x, y;  // output pixels, y down
     Color4 color;
@@ -154,12 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{440, 378, kBlue}, {310, 378, kBlack}, {310, 458, kBlue}, {440, 458, kBlack}}},
         PictureCase{"MeshUsesItsVertexColours",
                     [](DrawList& list, const Image&, const Image&) {
-                        TriangleMesh mesh;
-                        mesh.vertices = {{{600, 100}, {0, 0}, kRed},
-                                         {{700, 100}, {1, 0}, kRed},
-                                         {{600, 200}, {0, 1}, kRed}};
-                        mesh.indices = {0, 1, 2};
-                        list.add(mesh);
+                        list.add(redTriangle({0, 1, 2}));
+                    },
+                    {{620, 648, kRed}, {690, 578, kBlack}}},
+        PictureCase{"MeshTriangleWithAMissingVertexIsLeftOutAlone",
+                    [](DrawList& list, const Image&, const Image&) {
+                        list.add(redTriangle({0, 1, 2, 0, 7, 2, 0, 1, 2}));
                     },
                     {{620, 648, kRed}, {690, 578, kBlack}}}),
     [](const testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "engine/render/Image.h"
 
@@ -295,9 +296,14 @@ void SdlRenderer::drawMesh(const TriangleMesh& mesh, const AffineTransform& view
     const int first = static_cast<int>(m_batch->vertices.size());
     for (const MeshVertex& v : mesh.vertices)
         m_batch->vertices.push_back({toPoint(view.apply(v.position)), sdlColor(v.color), {v.uv.x, v.uv.y}});
-    for (uint16_t index : mesh.indices)
-        if (index < mesh.vertices.size())
-            m_batch->indices.push_back(first + index);
+    const auto exists = [&](uint16_t index) { return index < mesh.vertices.size(); };
+    // Whole triangles only: one dropped index would shift every later triangle.
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::span<const uint16_t> triangle(&mesh.indices[i], 3);
+        if (std::ranges::all_of(triangle, exists))
+            for (uint16_t index : triangle)
+                m_batch->indices.push_back(first + index);
+    }
 }
 
 void SdlRenderer::joinBatch(SDL_Texture* texture, BlendMode blend) {
