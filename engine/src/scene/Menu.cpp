@@ -91,6 +91,15 @@ void Menu::onTouchEnded(Touch* touch) {
 }
 
 void Menu::onTouchCancelled(Touch*) {
+    forgetTrackedItem();
+}
+
+void Menu::onExit() {
+    forgetTrackedItem();
+    Node::onExit();
+}
+
+void Menu::forgetTrackedItem() {
     if (m_trackedItem)
         m_trackedItem->unselected();
     m_trackedItem.reset();

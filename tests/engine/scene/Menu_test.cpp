@@ -153,6 +153,18 @@ TEST_F(MenuTest, AMenuShrunkToNothingTakesNoTouch) {
     }
 }
 
+TEST_F(MenuTest, AMenuTakenOutDuringATouchForgetsItAndTakesTheNextOneBack) {
+    MenuItemImage* button = singleItemMenu();
+    const RefPtr<Menu> held(m_menu);
+    press({500, 400});
+    m_menu->removeFromParent(false);
+    release({500, 400});
+    m_layer->addChild(m_menu);
+    EXPECT_FALSE(button->isSelected());
+    tap({500, 400});
+    EXPECT_EQ(m_activated, std::vector<std::string>{"button"});
+}
+
 TEST_F(MenuTest, ItemOpacityAndColourReachItsImages) {
     MenuItemImage* button = singleItemMenu();
     button->setOpacity(150);

@@ -20,6 +20,8 @@ public:
     void addItem(MenuItemImage* item, int localZOrder = 0, int tag = -1);
     // Side by side, centred on the menu's origin, padding points between neighbours.
     void alignItemsHorizontallyWithPadding(float padding);
+    // A touch in progress is let go: the menu hears no more of it once it stops running.
+    void onExit() override;
 
 private:
     [[nodiscard]] bool isShownWithAncestors() const;
@@ -28,6 +30,7 @@ private:
     void onTouchMoved(Touch* touch);
     void onTouchEnded(Touch* touch);
     void onTouchCancelled(Touch* touch);
+    void forgetTrackedItem();
 
     RefPtr<MenuItemImage> m_trackedItem;  // the item the claimed touch began on
 };
