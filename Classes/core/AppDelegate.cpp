@@ -1,6 +1,5 @@
 #include "core/AppDelegate.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -28,18 +27,6 @@ std::unique_ptr<AppDelegate>& theApplication() {
 
 engine::SettingsStore& store() {
     return engine::Engine::current().store();
-}
-
-std::string formatted(const char* format, const std::string& value) {
-    char key[512];
-    std::snprintf(key, sizeof key, format, value.c_str());
-    return key;
-}
-
-std::string formatted(const char* format, int value) {
-    char key[32];
-    std::snprintf(key, sizeof key, format, value);
-    return key;
 }
 
 }  // namespace
@@ -81,8 +68,8 @@ void AppDelegate::chooseLanguage() {
 void AppDelegate::clearSkeletonCacheRecords() {
     // The stored count is read afresh on every pass, as the records were written.
     for (int record = 1000; store().getInteger(SettingsKeys::spineResetData, 0) >= record; ++record) {
-        const std::string atlas = store().getString(formatted(SettingsKeys::recordFormat, record), "");
-        store().setBool(formatted(SettingsKeys::spineDataFlagFormat, atlas), false);
+        const std::string atlas = store().getString(SettingsKeys::record(record), "");
+        store().setBool(SettingsKeys::spineDataFlag(atlas), false);
         store().flush();
     }
 }

@@ -1,6 +1,5 @@
 #include "core/SkeletonLoader.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "core/Globals.h"
@@ -19,37 +18,25 @@ engine::SettingsStore& store() {
     return engine::Engine::current().store();
 }
 
-std::string keyFor(const char* format, const std::string& atlasFile) {
-    char key[512];
-    std::snprintf(key, sizeof key, format, atlasFile.c_str());
-    return key;
-}
-
-std::string recordKey(int record) {
-    char key[32];
-    std::snprintf(key, sizeof key, SettingsKeys::recordFormat, record);
-    return key;
-}
-
 // The cached data of the atlas, or null when it is not (or no longer) there.
 skeleton::SkeletonData* cachedData(const std::string& atlasFile) {
-    if (!store().getBool(keyFor(SettingsKeys::spineDataFlagFormat, atlasFile), false))
+    if (!store().getBool(SettingsKeys::spineDataFlag(atlasFile), false))
         return nullptr;
-    const int slot = store().getInteger(keyFor(SettingsKeys::spineDataIndexNumberFormat, atlasFile), 0);
+    const int slot = store().getInteger(SettingsKeys::spineDataIndexNumber(atlasFile), 0);
     return slot > 0 && slot < kSkeletonCacheSlots ? mydata[slot] : nullptr;
 }
 
 void enterInCache(const std::string& atlasFile, std::unique_ptr<skeleton::SkeletonData> data) {
-    store().setBool(keyFor(SettingsKeys::spineDataFlagFormat, atlasFile), true);
+    store().setBool(SettingsKeys::spineDataFlag(atlasFile), true);
     store().flush();
     const int slot = store().getInteger(SettingsKeys::spineIndex, 0);
     mydata[slot] = data.release();
-    store().setInteger(keyFor(SettingsKeys::spineDataIndexNumberFormat, atlasFile), slot);
+    store().setInteger(SettingsKeys::spineDataIndexNumber(atlasFile), slot);
     store().flush();
     store().setInteger(SettingsKeys::spineIndex, slot + 1);
     store().flush();
     const int record = store().getInteger(SettingsKeys::spineResetData, 0);
-    store().setString(recordKey(record), atlasFile);
+    store().setString(SettingsKeys::record(record), atlasFile);
     store().flush();
     store().setInteger(SettingsKeys::spineResetData, record + 1);
     store().flush();
@@ -65,7 +52,7 @@ skeleton::SkeletonNode* SkeletonLoader::create(const std::string& jsonFile, cons
     }
     // A set flag with an empty slot, or a full cache: the node parses and owns its data.
     const int slot = store().getInteger(SettingsKeys::spineIndex, 0);
-    const bool flagSet = store().getBool(keyFor(SettingsKeys::spineDataFlagFormat, atlasFile), false);
+    const bool flagSet = store().getBool(SettingsKeys::spineDataFlag(atlasFile), false);
     if (flagSet || slot <= 0 || slot >= kSkeletonCacheSlots)
         return skeleton::SkeletonNode::createWithFiles(jsonFile, atlasFile, scale);
 
