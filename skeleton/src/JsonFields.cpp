@@ -16,6 +16,26 @@ float channel(const std::string& hex, size_t index) {
     return static_cast<float>(value) / 255.0f;
 }
 
+// Far deeper than any export nests; deeper would exhaust the stack.
+constexpr int kDeepestNesting = 64;
+
+float latestTimeWithin(const Value& value, int depth) {
+    if (depth > kDeepestNesting)
+        throw MalformedSkeleton("nested too deeply");
+    float latest = 0;
+    if (value.IsArray()) {
+        for (const Value& item : value.GetArray())
+            latest = std::max(latest, latestTimeWithin(item, depth + 1));
+    } else if (value.IsObject()) {
+        for (const auto& field : value.GetObject()) {
+            const bool isTime = std::string_view(field.name.GetString()) == "time" && field.value.IsNumber();
+            latest = std::max(latest, isTime ? static_cast<float>(field.value.GetDouble())
+                                             : latestTimeWithin(field.value, depth + 1));
+        }
+    }
+    return latest;
+}
+
 }  // namespace
 
 const Value* member(const Value& object, const char* name) {
@@ -87,18 +107,7 @@ float requireNumber(const Value& value) {
 }
 
 float latestTime(const Value& value) {
-    float latest = 0;
-    if (value.IsArray()) {
-        for (const Value& item : value.GetArray())
-            latest = std::max(latest, latestTime(item));
-    } else if (value.IsObject()) {
-        for (const auto& field : value.GetObject()) {
-            const bool isTime = std::string_view(field.name.GetString()) == "time" && field.value.IsNumber();
-            latest = std::max(latest,
-                              isTime ? static_cast<float>(field.value.GetDouble()) : latestTime(field.value));
-        }
-    }
-    return latest;
+    return latestTimeWithin(value, 0);
 }
 
 }  // namespace skeleton::json

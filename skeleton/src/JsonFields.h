@@ -32,7 +32,7 @@ using Value = rapidjson::Value;
 [[nodiscard]] const Value& requireArray(const Value& value);
 [[nodiscard]] float requireNumber(const Value& value);
 // The latest "time" anywhere below value (0 when none); timelines this reader skips still count
-// towards an animation's length.
+// towards an animation's length. Nesting deeper than any export throws MalformedSkeleton.
 [[nodiscard]] float latestTime(const Value& value);
 
 }  // namespace json

@@ -26,7 +26,8 @@ std::unique_ptr<SkeletonData> SkeletonJsonReader::read(const std::string& file) 
 
 std::unique_ptr<SkeletonData> SkeletonJsonReader::readText(std::string_view json) const {
     rapidjson::Document document;
-    document.Parse(json.data(), json.size());
+    // Iterative, so that no nesting depth can exhaust the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
     if (document.HasParseError())
         return failed();
     try {

@@ -320,5 +320,13 @@ TEST_F(SkeletonJsonReaderTest, SkipsUnknownFieldsAndTimelines) {
     EXPECT_TRUE(data->findAnimation("a")->timelines().empty());
 }
 
+// Nesting far deeper than any export must not exhaust the stack, cut short or complete.
+TEST_F(SkeletonJsonReaderTest, DeepNestingGivesNoDataInsteadOfOverflowingTheStack) {
+    const size_t depth = 1000000;
+    const std::string open(depth, '[');
+    EXPECT_FALSE(readText(open));
+    EXPECT_FALSE(readText(R"({"animations": {"a": {"events": )" + open + std::string(depth, ']') + "}}}"));
+}
+
 }  // namespace
 }  // namespace skeleton
