@@ -1,6 +1,7 @@
 #include "AtlasParser.h"
 
 #include <charconv>
+#include <cstdint>
 #include <stdexcept>
 
 namespace skeleton {
@@ -199,12 +200,15 @@ void AtlasParser::finishRegion() {
     if (page.width <= 0 || page.height <= 0)
         fail("page without size");
     const bool turned = region.degrees == 90;
+    // Widened, so that no sum of the file's numbers can overflow.
+    const int64_t right = int64_t{region.x} + (turned ? region.height : region.width);
+    const int64_t top = int64_t{region.y} + (turned ? region.width : region.height);
+    if (region.x < 0 || region.y < 0 || right > page.width || top > page.height)
+        fail("region outside its page");
     region.u = static_cast<float>(region.x) / static_cast<float>(page.width);
     region.v = static_cast<float>(region.y) / static_cast<float>(page.height);
-    region.u2 = static_cast<float>(region.x + (turned ? region.height : region.width)) /
-                static_cast<float>(page.width);
-    region.v2 = static_cast<float>(region.y + (turned ? region.width : region.height)) /
-                static_cast<float>(page.height);
+    region.u2 = static_cast<float>(right) / static_cast<float>(page.width);
+    region.v2 = static_cast<float>(top) / static_cast<float>(page.height);
 }
 
 }  // namespace skeleton

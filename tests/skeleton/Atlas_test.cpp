@@ -114,15 +114,16 @@ TEST_P(MalformedAtlasTest, GivesNoAtlasAndLogsTheError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedAtlasTest,
-    ::testing::Values(MalformedAtlas{"Empty", ""},
-                      MalformedAtlas{"TruncatedRegion", "\np.png\nsize: 8,8\nr\n  xy: 1,"},
-                      MalformedAtlas{"RegionWithoutBounds", "p.png\nsize: 8,8\nr\n  index: 1\n"},
-                      MalformedAtlas{"WordForNumber", "p.png\nsize: 8,8\nr\n  xy: a, b\n  size: 1, 1\n"},
-                      MalformedAtlas{"FieldBeforePage", "size: 8,8\np.png\n"},
-                      MalformedAtlas{"PageWithoutSize", "p.png\nr\n  bounds: 0,0,1,1\n"},
-                      MalformedAtlas{"WrongRotation",
-                                     "p.png\nsize: 8,8\nr\n  bounds: 0,0,1,1\n  rotate: 45\n"},
-                      MalformedAtlas{"BadBoolean", "p.png\nsize: 8,8\npma: yes\n"}),
+    ::testing::Values(
+        MalformedAtlas{"Empty", ""}, MalformedAtlas{"TruncatedRegion", "\np.png\nsize: 8,8\nr\n  xy: 1,"},
+        MalformedAtlas{"RegionWithoutBounds", "p.png\nsize: 8,8\nr\n  index: 1\n"},
+        MalformedAtlas{"WordForNumber", "p.png\nsize: 8,8\nr\n  xy: a, b\n  size: 1, 1\n"},
+        MalformedAtlas{"FieldBeforePage", "size: 8,8\np.png\n"},
+        MalformedAtlas{"PageWithoutSize", "p.png\nr\n  bounds: 0,0,1,1\n"},
+        MalformedAtlas{"WrongRotation", "p.png\nsize: 8,8\nr\n  bounds: 0,0,1,1\n  rotate: 45\n"},
+        MalformedAtlas{"BadBoolean", "p.png\nsize: 8,8\npma: yes\n"},
+        MalformedAtlas{"RegionBeyondThePage", "p.png\nsize: 8,8\nr\n  bounds: 2147483647,0,10,10\n"},
+        MalformedAtlas{"RegionBeforeThePage", "p.png\nsize: 8,8\nr\n  bounds: -4,0,2,2\n"}),
     [](const ::testing::TestParamInfo<MalformedAtlas>& info) { return std::string(info.param.name); });
 
 TEST_F(AtlasTest, MissingFileGivesNoAtlas) {
