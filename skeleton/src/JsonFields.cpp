@@ -1,17 +1,18 @@
 #include "JsonFields.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
 
 namespace skeleton::json {
 
 namespace {
 
 float channel(const std::string& hex, size_t index) {
-    const std::string digits = hex.substr(index * 2, 2);
-    char* end = nullptr;
-    const long value = std::strtol(digits.c_str(), &end, 16);
-    if (end != digits.c_str() + 2)
+    const std::string_view digits = std::string_view(hex).substr(index * 2, 2);
+    unsigned value = 0;
+    // Unlike strtol, from_chars takes no sign, blank or "0x" before the digits.
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    if (error != std::errc() || end != digits.data() + digits.size())
         throw MalformedSkeleton("bad colour");
     return static_cast<float>(value) / 255.0f;
 }

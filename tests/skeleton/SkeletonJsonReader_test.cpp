@@ -277,6 +277,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedSkeletonCase{
             "BadColour",
             R"({"bones": [{"name": "r"}], "slots": [{"name": "s", "bone": "r", "color": "red"}]})"},
+        MalformedSkeletonCase{
+            "SignedColour",
+            R"({"bones": [{"name": "r"}], "slots": [{"name": "s", "bone": "r", "color": "-1ffffff"}]})"},
         MalformedSkeletonCase{"SkinOfMissingSlot", "{" BONES R"(, "skins": {"default": {"t": {"a": {}}}}})"},
         MalformedSkeletonCase{"TriangleOutOfRange",
                               "{" BONES R"(, "skins": {"default": {"s": {"m": {"type": "mesh",
