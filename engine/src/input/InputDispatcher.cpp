@@ -96,8 +96,12 @@ void InputDispatcher::queueKeyRelease(Key key) {
 
 void InputDispatcher::setDispatchEnabled(bool enabled) {
     m_enabled = enabled;
-    if (!enabled)
-        m_pending.clear();
+    if (enabled)
+        return;
+    m_pending.clear();
+    // Their later phases would reach listeners that never heard them begin, or claimers long gone.
+    m_touches.clear();
+    m_claims.clear();
 }
 
 void InputDispatcher::deliverPending(Node* runningScene) {

@@ -187,6 +187,17 @@ TEST_F(InputDispatcherTest, EventsQueuedBeforeTheDispatchIsSwitchedOffAreDropped
     EXPECT_TRUE(m_heard.empty());
 }
 
+TEST_F(InputDispatcherTest, ATouchInProgressWhenTheDispatchGoesOffIsNotHeardOfAgain) {
+    listen(m_top.get(), "top", true, false);
+    listenToAll(m_bottom.get(), "all");
+    touch(TouchPhase::Began);
+    input().setDispatchEnabled(false);
+    input().setDispatchEnabled(true);
+    touch(TouchPhase::Moved);
+    touch(TouchPhase::Ended);
+    EXPECT_EQ(m_heard, (std::vector<std::string>{"top:began", "all:began"}));
+}
+
 TEST_F(InputDispatcherTest, TouchLocationsAreInDesignSpaceWhateverTheWindow) {
     director().setFrameSize({2048, 1536});
     Vec2 location;

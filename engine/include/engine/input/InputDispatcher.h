@@ -32,7 +32,7 @@ public:
     // Called by the director at the start of a frame with the running scene (null: nothing hears).
     void deliverPending(Node* runningScene);
 
-    // Off: queued and new events are dropped, not delivered.
+    // Off: queued and new events are dropped, not delivered, and touches in progress are forgotten.
     void setDispatchEnabled(bool enabled);
     [[nodiscard]] bool isDispatchEnabled() const { return m_enabled; }
 
