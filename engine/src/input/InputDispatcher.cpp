@@ -176,28 +176,26 @@ bool InputDispatcher::offerToOneByOne(TouchPhase phase, Touch& touch,
     if (claims == m_claims.end())
         return false;
     // A copy: a handler may end the touch's claims or remove listeners.
-    const std::vector<TouchListener*> claimers = claims->second;
+    const std::vector<RefPtr<TouchListener>> claimers = claims->second;
     bool swallowed = false;
-    for (TouchListener* claimer : claimers)
-        swallowed = offerToClaimer(claimer, phase, touch) || swallowed;
+    for (const RefPtr<TouchListener>& claimer : claimers) {
+        offerToClaimer(*claimer, phase, touch);
+        // Even a claimer that went or cannot hear keeps the touch hidden from those below.
+        swallowed = swallowed || claimer->swallowsTouches();
+    }
     return swallowed;
 }
 
-bool InputDispatcher::offerToClaimer(TouchListener* claimer, TouchPhase phase, Touch& touch) {
+void InputDispatcher::offerToClaimer(TouchListener& claimer, TouchPhase phase, Touch& touch) {
     const auto binding = std::find_if(m_touchListeners.begin(), m_touchListeners.end(),
-                                      [&](const auto& b) { return b.listener.get() == claimer; });
-    if (binding == m_touchListeners.end())
-        return false;
-    const RefPtr<TouchListener> held = binding->listener;
-    // It keeps its claim, so the touch stays hidden from those below, but hears nothing while it cannot.
-    if (!binding->owner->isRunning() || !canHearTouches(binding->owner))
-        return held->swallowsTouches();
-    const auto& handler = phase == TouchPhase::Moved   ? held->onTouchMoved
-                          : phase == TouchPhase::Ended ? held->onTouchEnded
-                                                       : held->onTouchCancelled;
+                                      [&](const auto& b) { return b.listener.get() == &claimer; });
+    if (binding == m_touchListeners.end() || !binding->owner->isRunning() || !canHearTouches(binding->owner))
+        return;
+    const auto& handler = phase == TouchPhase::Moved   ? claimer.onTouchMoved
+                          : phase == TouchPhase::Ended ? claimer.onTouchEnded
+                                                       : claimer.onTouchCancelled;
     if (handler)
         handler(&touch);
-    return held->swallowsTouches();
 }
 
 void InputDispatcher::offerToAllAtOnce(TouchPhase phase, Touch& touch,

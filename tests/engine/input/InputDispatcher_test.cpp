@@ -113,6 +113,15 @@ TEST_F(InputDispatcherTest, SwallowingClaimerHidesTheTouchFromEveryoneBelow) {
     EXPECT_EQ(m_heard, (std::vector<std::string>{"top:began", "top:ended"}));
 }
 
+TEST_F(InputDispatcherTest, ASwallowedTouchStaysHiddenAfterItsClaimerGoes) {
+    listenToAll(m_bottom.get(), "all");
+    listen(m_top.get(), "top", true, true);
+    touch(TouchPhase::Began);
+    input().removeListenersFor(m_top.get());
+    touch(TouchPhase::Ended);
+    EXPECT_EQ(m_heard, std::vector<std::string>{"top:began"});
+}
+
 TEST_F(InputDispatcherTest, AllAtOnceListenersHearTouchesNobodySwallowed) {
     listen(m_top.get(), "top", true, false);
     listenToAll(m_bottom.get(), "all");

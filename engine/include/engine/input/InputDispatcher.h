@@ -62,8 +62,8 @@ private:
     Touch& trackTouch(const PendingEvent& event);
     [[nodiscard]] bool canHearTouches(Node* owner) const;
     bool offerToOneByOne(TouchPhase phase, Touch& touch, const std::vector<RefPtr<Node>>& order);
-    // Moved, ended or cancelled to one listener that claimed the touch; true when it swallows.
-    bool offerToClaimer(TouchListener* claimer, TouchPhase phase, Touch& touch);
+    // Moved, ended or cancelled to one listener that claimed the touch, while it is there and hears.
+    void offerToClaimer(TouchListener& claimer, TouchPhase phase, Touch& touch);
     void offerToAllAtOnce(TouchPhase phase, Touch& touch, const std::vector<RefPtr<Node>>& order);
 
     EventHub& m_events;
@@ -73,8 +73,8 @@ private:
     std::vector<Binding<MultiTouchListener>> m_multiTouchListeners;
     std::vector<Binding<KeyListener>> m_keyListeners;
     std::map<int, Touch> m_touches;
-    // touch id -> the listeners that claimed it, top first; each looked up in m_touchListeners before use
-    std::map<int, std::vector<TouchListener*>> m_claims;
+    // touch id -> the listeners that claimed it, top first; held so that a claimer that went still hides it
+    std::map<int, std::vector<RefPtr<TouchListener>>> m_claims;
 };
 
 }  // namespace engine
