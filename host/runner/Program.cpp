@@ -24,10 +24,16 @@ namespace {
 constexpr int kWindowWidth = 1024;
 constexpr int kWindowHeight = 768;
 
+// Asks without throwing: a name too long or a folder that cannot be searched is simply not a folder.
+bool isFolder(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
 std::string makeFolder(const std::string& folder, const char* what) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error || !std::filesystem::is_directory(folder))
+    if (error || !isFolder(folder))
         return std::string("cannot make the ") + what + " folder " + folder;
     return "";
 }
@@ -88,7 +94,7 @@ int Program::run(const std::vector<std::string>& args, const std::string& execut
 }
 
 std::string Program::prepare(const RunnerOptions& options, Script& script) {
-    if (!std::filesystem::is_directory(options.resourcesDir))
+    if (!isFolder(options.resourcesDir))
         return "no asset pack at " + options.resourcesDir;
     if (std::string error = makeFolder(options.writableDir, "writable"); !error.empty())
         return error;
