@@ -1,5 +1,8 @@
 #include "AttachmentReader.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "skeleton/Atlas.h"
@@ -68,8 +71,10 @@ MeshGeometry AttachmentReader::readMeshGeometry(const json::Value& value) const 
         throw MalformedSkeleton("odd uvs");
     for (size_t i = 0; i < uvs.size(); i += 2)
         geometry.regionUVs.push_back({uvs[i], uvs[i + 1]});
+    // Triangles hold 16-bit indices; a vertex past them cannot be reached.
+    const size_t reachable = std::min<size_t>(geometry.vertexCount(), size_t{UINT16_MAX} + 1);
     for (float index : numbers(value, "triangles"))
-        geometry.triangles.push_back(static_cast<uint16_t>(requireIndex(index, geometry.vertexCount())));
+        geometry.triangles.push_back(static_cast<uint16_t>(requireIndex(index, reachable)));
     if (geometry.triangles.size() % 3 != 0)
         throw MalformedSkeleton("triangles not in threes");
     geometry.hullLength = json::integer(value, "hull", 0);

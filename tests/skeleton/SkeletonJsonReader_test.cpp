@@ -331,5 +331,15 @@ TEST_F(SkeletonJsonReaderTest, DeepNestingGivesNoDataInsteadOfOverflowingTheStac
     EXPECT_FALSE(readText(R"({"animations": {"a": {"events": )" + open + std::string(depth, ']') + "}}}"));
 }
 
+// Triangles index vertices in 16 bits: a mesh's vertex beyond them is out of reach, not another vertex.
+TEST_F(SkeletonJsonReaderTest, TriangleBeyondSixteenBitIndicesGivesNoData) {
+    std::string zeros = "0";
+    for (int i = 1; i < 2 * 65537; ++i)
+        zeros += ",0";
+    EXPECT_FALSE(readText(R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
+        "skins": {"default": {"s": {"m": {"type": "mesh", "uvs": [)" +
+                          zeros + R"(], "triangles": [0, 1, 65536], "vertices": [)" + zeros + "]}}}}}"));
+}
+
 }  // namespace
 }  // namespace skeleton
