@@ -14,8 +14,10 @@ mapfile -t java_files < <(find "$sources/common" "$sources/$variant" -name '*.ja
 
 # A sanitized library needs its runtime loaded before the JVM; the JVM's own signals and
 # allocations are not ours to report.
+# (ldd's whole answer first: with pipefail, grep -q leaving early would fail the pipe now and then.)
 preload=""
-if ldd "$library" | grep -q libasan; then
+libraries=$(ldd "$library")
+if [[ "$libraries" == *libasan* ]]; then
     preload=$(gcc -print-file-name=libasan.so)
 fi
 LD_PRELOAD="$preload" ASAN_OPTIONS="detect_leaks=0:handle_segv=0:allow_user_segv_handler=1" \
