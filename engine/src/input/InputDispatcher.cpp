@@ -252,10 +252,6 @@ void InputDispatcher::addKeyListener(KeyListener* listener, Node* owner) {
     m_keyListeners.push_back({listener, owner});
 }
 
-void InputDispatcher::removeTouchListener(TouchListener* listener) {
-    std::erase_if(m_touchListeners, [&](const auto& binding) { return binding.listener.get() == listener; });
-}
-
 void InputDispatcher::removeListenersFor(Node* owner) {
     const auto ownedBy = [owner](const auto& binding) { return binding.owner == owner; };
     std::erase_if(m_touchListeners, ownedBy);

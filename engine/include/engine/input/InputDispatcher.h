@@ -39,7 +39,6 @@ public:
     void addTouchListener(TouchListener* listener, Node* owner);
     void addMultiTouchListener(MultiTouchListener* listener, Node* owner);
     void addKeyListener(KeyListener* listener, Node* owner);
-    void removeTouchListener(TouchListener* listener);
     // Called when a node goes away, so no listener outlives its node.
     void removeListenersFor(Node* owner);
 
