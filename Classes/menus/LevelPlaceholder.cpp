@@ -5,10 +5,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "menus/SettingPanel.h"
 
 bool LevelPlaceholder::initPlaceholder(const std::string& className, SettingPanel*& panelSlot) {
-    if (!Layer::init())
+    if (!initLevel(panelSlot))
         return false;
     engine::Sprite* background = addBackground("LvlScreen_Bgipad.png");
     // Laid out as every level is, so the panel sits where it will in the real scene.
@@ -18,8 +17,5 @@ bool LevelPlaceholder::initPlaceholder(const std::string& className, SettingPane
     engine::Label* name = engine::Label::createWithTTF(className, "Cars", 40);
     name->setPosition(window.width / 2, window.height / 2);
     addChild(name);
-    panelSlot = SettingPanel::create();
-    addChild(panelSlot, 1000);
-    panelSlot->setSettingPanel(true, true, 1);
     return true;
 }

@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "menus/MenuLayer.h"
+#include "levels/common/LevelLayer.h"
 
 class SettingPanel;
 
 // Stands in for a level scene that its engineer has not built yet: it shows the class name and carries
 // the level's setting panel, so the way between the levels can be tried. Each level's own class replaces
 // its placeholder.
-class LevelPlaceholder : public MenuLayer {
+class LevelPlaceholder : public LevelLayer {
 protected:
-    // The panel is a child of the layer; panelSlot (the level's global) only points at it.
     bool initPlaceholder(const std::string& className, SettingPanel*& panelSlot);
 };

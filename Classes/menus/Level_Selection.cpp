@@ -22,8 +22,8 @@
 #include "engine/scene/Sprite.h"
 #include "kit/MyEffect.h"
 #include "kit/SoundAction.h"
-#include "menus/LevelScenes.h"
 #include "menus/Main_Screen.h"
+#include "menus/SceneRegistry.h"
 
 namespace {
 
@@ -151,13 +151,10 @@ void Level_Selection::chooseBoard(int index) {
 void Level_Selection::OpenPhase() {
     demoClass::QOZPromotion_HideMoreButton();
     theEngine().director().replaceSceneWithFade(
-        LevelScenes::firstScene(Selected_Level, LevelScenes::Entry::FromLevelSelection), 1.0f);
+        SceneRegistry::firstScene(Selected_Level, SceneRegistry::Entry::FromLevelSelection), 1.0f);
 }
 
 void Level_Selection::onKeyReleased(engine::Key key) {
-    if (key != engine::Key::Back)
-        return;
-    setKeyboardEnabled(false);
-    theEngine().audio().stopAllEffects();
-    theEngine().director().replaceSceneWithFade(Main_Screen::scene(), kHomeFade);
+    if (key == engine::Key::Back)
+        leaveFor(Main_Screen::scene(), kHomeFade);
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Vec2.h"
-#include "menus/MenuLayer.h"
+#include "kit/GameLayer.h"
 
 namespace engine {
 class Sprite;
@@ -12,7 +12,7 @@ class Sprite;
 // Four level boards that pop in one after another, a dressed pet and a home button. A board stores its
 // level in Selected_Level and opens that level's first scene; home and the back key return to the main
 // screen.
-class Level_Selection : public MenuLayer {
+class Level_Selection : public GameLayer {
 public:
     static constexpr int kBoardCount = 4;
 

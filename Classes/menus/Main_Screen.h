@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "menus/MenuLayer.h"
+#include "kit/GameLayer.h"
 
 namespace engine {
 class Sprite;
@@ -10,7 +10,7 @@ class Sprite;
 
 // The game's home: music, title, the party table with the girl and four pets, the play button and the two
 // sound switches. Every visit resets the dress-up choices. Play opens the level selection.
-class Main_Screen : public MenuLayer {
+class Main_Screen : public GameLayer {
 public:
     static engine::Scene* scene();
     static Main_Screen* create();

@@ -22,8 +22,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/services/ImageCache.h"
 #include "menus/DressUpPanelHooks.h"
-#include "menus/LevelScenes.h"
 #include "menus/Level_Selection.h"
+#include "menus/SceneRegistry.h"
 
 namespace {
 
@@ -169,6 +169,8 @@ void SettingPanel::OpenSettingPanel() {
 }
 
 void SettingPanel::ActionOnSettingPanel(engine::MenuItemImage* item) {
+    if (m_leaving)
+        return;
     item->runAction(
         engine::Sequence::create({engine::ScaleTo::create(0.1f, 0.9f * Layout::sx(), 0.9f * Layout::sy()),
                                   engine::ScaleTo::create(0.1f, Layout::sbar())}));
@@ -338,9 +340,7 @@ void SettingPanel::disableForLeaving(bool previous) {
 
 void SettingPanel::lockForLeaving() {
     DisabledPanel();
-    m_panelItems[0]->setEnabled(false);
-    m_previousButton->setEnabled(false);
-    m_nextButton->setEnabled(false);
+    m_leaving = true;
 }
 
 void SettingPanel::next_method() {
@@ -352,15 +352,16 @@ void SettingPanel::prev_method() {
 }
 
 void SettingPanel::openNeighbour(bool previous) {
+    // Without a neighbour the level must go on as it was.
+    const int level = neighbourLevel(previous);
+    if (level == 0)
+        return;
     if (engine::Node* scene = parent()) {
         scene->unscheduleAllCallbacks();
         scene->stopAllActions();
     }
     theEngine().audio().stopAllEffects();
-    const int level = neighbourLevel(previous);
-    if (level == 0)
-        return;
     Selected_Level = level;
     theEngine().director().replaceSceneWithFade(
-        LevelScenes::firstScene(level, LevelScenes::Entry::FromNeighbour), kLeaveFade);
+        SceneRegistry::firstScene(level, SceneRegistry::Entry::FromNeighbour), kLeaveFade);
 }

@@ -59,6 +59,7 @@ private:
     void prepareLeaving(bool previous);
     void disableForLeaving(bool previous);
     // Every button: a second way out taken before the first one's scene arrives would replace it again.
+    // The gear, previous and next stay enabled, so the taps they ignore still do not reach the level.
     void lockForLeaving();
     void openNeighbour(bool previous);
 
@@ -66,6 +67,7 @@ private:
     int m_inset = 0;
     bool m_shareBusy = false;
     bool m_nextPresent = false;
+    bool m_leaving = false;
     int m_open = 0;
     std::array<engine::MenuItemImage*, 5> m_panelItems{};  // children of m_menu
     engine::MenuItemImage* m_previousButton = nullptr;     // a child of m_menu

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "menus/MenuLayer.h"
+#include "kit/GameLayer.h"
 
 namespace engine {
 class Scene;
 }
 
 // The first scene of the launch: one full-screen picture for a second, then the main screen.
-class SplashScreen : public MenuLayer {
+class SplashScreen : public GameLayer {
 public:
     static engine::Scene* createScene();
     static SplashScreen* create();

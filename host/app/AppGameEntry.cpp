@@ -1,39 +1,13 @@
 #include "app/AppGameEntry.h"
 
-#include <algorithm>
-#include <array>
-
 #include "core/AppDelegate.h"
 #include "core/GlobalsSnapshot.h"
 #include "core/HostBridge.h"
-#include "levels/card/Card_View.h"
-#include "levels/card/Story_Screen.h"
-#include "levels/dressup/Charecter_Selection.h"
-#include "levels/pillow/Pillow_View.h"
-#include "levels/refreshments/View3_Eating_View.h"
-#include "menus/Level_Selection.h"
-#include "menus/Main_Screen.h"
-#include "menus/SplashScreen.h"
+#include "menus/SceneRegistry.h"
 
 namespace {
 
 constexpr const char* kDemo = "demo";
-
-struct NamedScene {
-    const char* name;
-    engine::Scene* (*make)();
-};
-
-constexpr std::array kScenes{
-    NamedScene{"splash", &SplashScreen::createScene},
-    NamedScene{"main", &Main_Screen::scene},
-    NamedScene{"levels", &Level_Selection::scene},
-    NamedScene{"story", &Story_Screen::scene},
-    NamedScene{"card", &Card_View::scene},
-    NamedScene{"pillow", &Pillow_View::scene},
-    NamedScene{"refreshments", &View3_Eating_View::scene},
-    NamedScene{"characters", &Charecter_Selection::scene},
-};
 
 }  // namespace
 
@@ -49,16 +23,14 @@ void AppGameEntry::start(const std::string& sceneName) {
     }
     HostBridge::install(&m_bridge);
     AppDelegate& application = AppDelegate::initialise();
-    const auto named = std::find_if(kScenes.begin(), kScenes.end(),
-                                    [&](const NamedScene& scene) { return sceneName == scene.name; });
-    if (named != kScenes.end())
-        application.setFirstScene(named->make);
+    if (SceneRegistry::SceneMaker make = SceneRegistry::find(sceneName))
+        application.setFirstScene(make);
     application.applicationDidFinishLaunching();
 }
 
 std::vector<std::string> AppGameEntry::sceneNames() const {
     std::vector<std::string> names{kDemo};
-    for (const NamedScene& scene : kScenes)
+    for (const SceneRegistry::NamedScene& scene : SceneRegistry::namedScenes())
         names.emplace_back(scene.name);
     return names;
 }

@@ -1,6 +1,5 @@
 #include "levels/pillow/Pillow_View.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,22 +16,13 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/RandomSource.h"
-#include "engine/input/InputDispatcher.h"
-#include "engine/input/Touch.h"
-#include "engine/input/TouchListener.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressBar.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "kit/NodeDrag.h"
 #include "kit/SoundAction.h"
 #include "levels/pillow/PillowPet.h"
-#include "menus/Level_Selection.h"
 #include "menus/SettingPanel.h"
 #include "skeleton/SkeletonNode.h"
 
@@ -45,28 +35,12 @@ constexpr double kHitPercent = 6.66;
 constexpr const char* kHitSound = "PILLO HIT.mp3";
 constexpr const char* kHitAnimation = "Pillow_Fight";
 
-const std::vector<const char*> kAppreciationLines{"WOW .mp3",         "GOING GREAT .mp3", "TOO GOOD .mp3",
-                                                  "WHAT AN AIM .mp3", "SO QUICK .mp3",    "LOVELY .mp3",
-                                                  "SO NICE .mp3"};
-const std::vector<const char*> kMissLines{"BE ATTANTIVE .mp3",       "LOOK PROPERLY .mp3",
-                                          "AW YOU JUST MISSED .mp3", "TRY  AGAIN .mp3",
-                                          "AWW YOU MISSED IT .mp3",  "TAKE A PROPER AIM .mp3"};
-
-engine::Engine& engineNow() {
-    return engine::Engine::current();
-}
-
-uint32_t nextRandom() {
-    return engineNow().random().next();
-}
-
-void playEffect(const char* file) {
-    engineNow().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
-const char* oneOf(const std::vector<const char*>& files) {
-    return files[nextRandom() % files.size()];
-}
+const GameLayer::SoundFiles kAppreciationLines{"WOW .mp3",         "GOING GREAT .mp3", "TOO GOOD .mp3",
+                                               "WHAT AN AIM .mp3", "SO QUICK .mp3",    "LOVELY .mp3",
+                                               "SO NICE .mp3"};
+const GameLayer::SoundFiles kMissLines{"BE ATTANTIVE .mp3",       "LOOK PROPERLY .mp3",
+                                       "AW YOU JUST MISSED .mp3", "TRY  AGAIN .mp3",
+                                       "AWW YOU MISSED IT .mp3",  "TAKE A PROPER AIM .mp3"};
 
 // Every pulse and pop of this level winds up the same way.
 engine::IntervalAction* elasticScaleTo(float duration, float scaleX, float scaleY) {
@@ -81,60 +55,29 @@ engine::IntervalAction* delayThen(float delay, engine::IntervalAction* action) {
     return engine::Sequence::create({engine::DelayTime::create(delay), action});
 }
 
-engine::Vec2 placed(engine::Vec2 designPoint) {
-    return Layout::point(designPoint.x, designPoint.y);
-}
-
-void setFullScale(engine::Node* node) {
-    node->setScaleX(Layout::sx());
-    node->setScaleY(Layout::sy());
-}
-
-engine::Sprite* fullScaleSprite(const char* file, engine::Vec2 designPoint) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    sprite->setPosition(placed(designPoint));
-    setFullScale(sprite);
-    return sprite;
-}
-
-engine::ParticleSystem* burstAt(const char* file, engine::Vec2 point) {
-    engine::ParticleSystem* burst = engine::ParticleSystem::create(file);
-    setFullScale(burst);
-    burst->setPosition(point);
-    return burst;
-}
-
 }  // namespace
 
 engine::Scene* Pillow_View::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (Pillow_View* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneHolding<Pillow_View>();
 }
 
 Pillow_View* Pillow_View::create() {
     return engine::createAutoreleased<Pillow_View>();
 }
 
-Pillow_View::~Pillow_View() {
-    const std::vector<engine::Node*>& children = this->children();
-    if (std::find(children.begin(), children.end(), Settingpillow) != children.end())
-        Settingpillow = nullptr;
-}
-
 bool Pillow_View::init() {
+    if (!initLevel(Settingpillow))
+        return false;
     pillowRestLeft = {322, 271};
     pillowRestRight = {706, 257};
     isHintMode = true;
-    addSettingPanel();
     hitCount = 0;
     lastHitCount = 0;
     isMissVoiceBusy = false;
     setKeyboardEnabled(true);
     setTouchEnabled(true);
     playIntroVoice();
-    addBackground();
+    background = addBackground("PillowBg_ipad_background.png");
     addPets();
     addHeadEffect();
     scheduleOnce([this] { Hint_Action(); }, 1.0f, "Hint_Action");
@@ -144,18 +87,13 @@ bool Pillow_View::init() {
     addPillow();
     addProgressBar();
     addLabels();
-    fitWideScreen();
-    registerTouchHandler();
+    if (isIphone5)
+        narrowForWideScreen(background, 1.5f);
+    listenToTouches(true);
     return true;
 }
 
 // --- building ---
-
-void Pillow_View::addSettingPanel() {
-    Settingpillow = SettingPanel::create();
-    addChild(Settingpillow, 1000);
-    Settingpillow->setSettingPanel(true, true, 1);
-}
 
 void Pillow_View::playIntroVoice() {
     const bool even = (nextRandom() & 1) == 0;
@@ -164,14 +102,6 @@ void Pillow_View::playIntroVoice() {
     runAction(
         engine::Sequence::create({engine::DelayTime::create(1.0f), SoundAction::create(opening, 2.5f, 0),
                                   SoundAction::create("YOU NEED TO HIT THE PET.mp3", 2.5f, 0)}));
-}
-
-void Pillow_View::addBackground() {
-    const engine::Size window = engineNow().director().winSize();
-    background = engine::Sprite::create("PillowBg_ipad_background.png");
-    background->setPosition(window.width / 2, window.height / 2);
-    setFullScale(background);
-    addChild(background);
 }
 
 void Pillow_View::addPets() {
@@ -207,20 +137,16 @@ void Pillow_View::addHitArea() {
 }
 
 void Pillow_View::addSofas() {
-    sofaLeft = fullScaleSprite("Pillow_sofa_1.png", {312, 258});
-    addChild(sofaLeft);
-    sofaRight = fullScaleSprite("Pillow_sofa_2.png", {724, 261});
-    addChild(sofaRight);
+    sofaLeft = addPlacedSprite("Pillow_sofa_1.png", {312, 258});
+    sofaRight = addPlacedSprite("Pillow_sofa_2.png", {724, 261});
 }
 
 void Pillow_View::addPillow() {
-    pillow = fullScaleSprite("Pillow_pillow.png", kPillowStart);
-    addChild(pillow, 20);
+    pillow = addPlacedSprite("Pillow_pillow.png", kPillowStart, 20);
 }
 
 void Pillow_View::addProgressBar() {
-    progressTrack = fullScaleSprite("pregress-bar.png", {519, 743});
-    addChild(progressTrack);
+    progressTrack = addPlacedSprite("pregress-bar.png", {519, 743});
     progressBar = engine::ProgressBar::create("pregress-bar1.png");
     progressBar->setPosition(placed({519, 743}));
     setFullScale(progressBar);
@@ -243,35 +169,12 @@ void Pillow_View::addLabels() {
     missedLabel = makeLabel("YOU MISSED");
 }
 
-void Pillow_View::fitWideScreen() {
-    if (!isIphone5)
-        return;
-    setScaleX(0.8f);
-    background->setScaleX(1.5f);
-}
-
-void Pillow_View::registerTouchHandler() {
-    engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    // A lost touch ends a drag too, or the setting panel would stay hidden for the rest of the level.
-    listener->onTouchCancelled = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    engineNow().input().addTouchListener(listener, this);
-}
-
 // --- touches ---
 
-void Pillow_View::storeTouchPoint(const engine::Touch* touch) {
-    touchPoint = convertToNodeSpace(touch->location);
-}
-
-bool Pillow_View::onTouchBegan(engine::Touch* touch) {
-    storeTouchPoint(touch);
-    if (hitArea->boundingBox().containsPoint(touchPoint)) {
+bool Pillow_View::touchBegan(engine::Vec2 point) {
+    if (isHit(hitArea, point)) {
         hitReaction();
-    } else if (pillow->boundingBox().containsPoint(touchPoint)) {
+    } else if (isHit(pillow, point)) {
         startDraggingPillow();
     } else if (isBelowFull() && !isHintMode) {
         playEffect(kHitSound);
@@ -281,15 +184,13 @@ bool Pillow_View::onTouchBegan(engine::Touch* touch) {
     return true;
 }
 
-void Pillow_View::onTouchMoved(engine::Touch* touch) {
-    storeTouchPoint(touch);
+void Pillow_View::touchMoved(engine::Vec2 point) {
     if (isPillowDragging == 1)
-        pillow->setPosition(touchPoint);
+        NodeDrag().follow(*pillow, point);
 }
 
-void Pillow_View::onTouchEnded(engine::Touch* touch) {
-    storeTouchPoint(touch);
-    engineNow().log().debug("X: %.0f, Y: %.0f", touchPoint.x, touchPoint.y);
+// A lost touch ends a drag too, or the setting panel would stay hidden for the rest of the level.
+void Pillow_View::touchEnded(engine::Vec2 /*point*/) {
     if (isPillowDragging != 1)
         return;
     isPillowDragging = 0;
@@ -313,7 +214,7 @@ void Pillow_View::hitReaction() {
     hitArea->setPosition(kOffScreen);
     burstFeathers();
     if (isBelowFull())
-        pillow->setPosition(touchPoint);
+        pillow->setPosition(touchPoint());
     if (currentPet >= 1 && currentPet <= 4)
         knockPet(currentPet);
     runAction(engine::Repeat::create(SoundAction::create("head shake.mp3", 0.8f, 0), 2));
@@ -331,7 +232,7 @@ void Pillow_View::hitReaction() {
 }
 
 void Pillow_View::missReaction() {
-    pillow->setPosition(touchPoint);
+    pillow->setPosition(touchPoint());
     burstFeathers();
     WrongAppriciation_call();
     Lable_Effect(missedLabel);
@@ -363,7 +264,7 @@ void Pillow_View::knockPet(int number) {
 }
 
 void Pillow_View::burstFeathers() {
-    engine::ParticleSystem* feathers = burstAt("cover_play_feathers.plist", touchPoint);
+    engine::ParticleSystem* feathers = makeBurst("cover_play_feathers.plist", touchPoint());
     // One burst a tap: a finished one would otherwise stay for the rest of the level.
     feathers->setAutoRemoveOnFinish(true);
     addChild(feathers, 19);
@@ -487,11 +388,8 @@ void Pillow_View::Appriciation_call() {
 }
 
 void Pillow_View::WrongAppriciation_call() {
-    if (isMissVoiceBusy)
-        return;
-    scheduleOnce([this] { sound_manage(); }, 2.3f, "sound_manage");
-    isMissVoiceBusy = true;
-    playEffect(oneOf(kMissLines));
+    if (takeVoiceLock(isMissVoiceBusy, 2.3f, "sound_manage", [this] { sound_manage(); }))
+        playEffect(oneOf(kMissLines));
 }
 
 void Pillow_View::sound_manage() {
@@ -511,11 +409,9 @@ void Pillow_View::Lable_Effect(engine::Label* label) {
 void Pillow_View::phase_CompleteParitcles() {
     Settingpillow->OpenSettingPanel();
     playEffect("particle 2.mp3");
-    addChild(burstAt("PhaseCompleteParticle copy.plist", placed({512, 384})), 100000);
+    addChild(makeBurst("PhaseCompleteParticle copy.plist", placed({512, 384})), 100000);
 }
 
 void Pillow_View::onKeyReleased(engine::Key /*key*/) {
-    setKeyboardEnabled(false);
-    engineNow().audio().stopAllEffects();
-    engineNow().director().replaceSceneWithFade(Level_Selection::scene(), 1.0f);
+    leaveForLevelSelection();
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Vec2.h"
-#include "engine/scene/Layer.h"
+#include "levels/common/LevelLayer.h"
 
 namespace engine {
 class IntervalAction;
@@ -21,14 +21,13 @@ class SkeletonNode;
 // Level 2, the pillow fight: four pets take turns to pop up behind two sofas and the child hits them with
 // the pillow; 15 counted hits fill the bar and end the level. The first hit is a guided one that does not
 // count. Every node below is a child of the layer, which owns it; the fields only look at them.
-class Pillow_View : public engine::Layer {
+class Pillow_View : public LevelLayer {
 public:
     // A new scene holding one Pillow_View.
     static engine::Scene* scene();
     // Null when the layer cannot be built.
     static Pillow_View* create();
     bool init() override;
-    ~Pillow_View() override;
 
     // The turn cycle; run only from this layer's timers.
     void Animal_Come();
@@ -61,9 +60,7 @@ public:
     [[nodiscard]] engine::Sprite* pillowSprite() const { return pillow; }
 
 private:
-    void addSettingPanel();
     void playIntroVoice();
-    void addBackground();
     void addPets();
     void addHeadEffect();
     void addHitArea();
@@ -71,13 +68,10 @@ private:
     void addPillow();
     void addProgressBar();
     void addLabels();
-    void fitWideScreen();
-    void registerTouchHandler();
 
-    bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
-    void storeTouchPoint(const engine::Touch* touch);
+    bool touchBegan(engine::Vec2 point) override;
+    void touchMoved(engine::Vec2 point) override;
+    void touchEnded(engine::Vec2 point) override;
     void startDraggingPillow();
     void hitReaction();
     void missReaction();
@@ -113,7 +107,6 @@ private:
     engine::Label* missedLabel = nullptr;
     engine::Sprite* progressTrack = nullptr;
     engine::ProgressBar* progressBar = nullptr;
-    engine::Vec2 touchPoint;
     bool isMissVoiceBusy = false;
     engine::Sprite* hintRing = nullptr;  // made by hint_call
     int32_t isPillowDragging = 0;

@@ -1,5 +1,7 @@
 #include "engine/core/ScriptedRandom.h"
 
+#include <utility>
+
 namespace engine {
 
 uint32_t ScriptedRandom::next() {
@@ -8,6 +10,11 @@ uint32_t ScriptedRandom::next() {
     const uint32_t value = m_values[m_next];
     m_next = (m_next + 1) % m_values.size();
     return value;
+}
+
+void ScriptedRandom::script(std::vector<uint32_t> values) {
+    m_values = std::move(values);
+    m_next = 0;
 }
 
 }  // namespace engine

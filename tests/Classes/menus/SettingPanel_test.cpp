@@ -1,6 +1,8 @@
 #include "menus/SettingPanel.h"
 
 #include "MenuTest.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/TouchListener.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"
@@ -21,12 +23,19 @@ public:
         scaleAtCapture = scaleX();
     }
     void showall() override { ++partsShownAgain; }
+    // Counts the touches that reach the level below its panel.
+    void listenToTouches() {
+        engine::TouchListener* listener = engine::TouchListener::create();
+        listener->onTouchBegan = [this](engine::Touch*) { return ++touchesHeard > 0; };
+        engine::Engine::current().input().addTouchListener(listener, this);
+    }
 
     SettingPanel* panel = nullptr;
     int clothesSaved = 0;
     int partsShownAgain = 0;
     bool panelShownAtCapture = true;
     float scaleAtCapture = 0;
+    int touchesHeard = 0;
 };
 
 class SettingPanelTest : public MenuTest {
@@ -41,6 +50,7 @@ protected:
         m_host->panel = m_panel;
         m_host->addChild(m_panel, 1000);
         m_panel->setSettingPanel(true, true, 1);
+        m_host->listenToTouches();
         show(scene);
         stepFrames(1);
         return *m_panel;
@@ -173,16 +183,20 @@ TEST_F(SettingPanelTest, PreviousAndNextMoveOneLevelAfterAQuarterSecondThroughAF
         m_host->scheduleOnce([] {}, 5.0f, "level timer");
         clearEvents();
         tap(c.previous ? *m_panel->previousButton() : *m_panel->nextButton());
-        // Once a level is on its way, the other way out no longer answers.
-        if (!c.scene.empty())
+        // Once a level is on its way, the other ways out no longer answer, nor let the tap through.
+        if (!c.scene.empty()) {
             tap(c.previous ? *m_panel->nextButton() : *m_panel->previousButton());
+            tap(item(0));
+        }
+        EXPECT_EQ(m_host->touchesHeard, 0);
         EXPECT_TRUE(logged(c.previous ? "PREVIOUS" : "NEXT"));
         EXPECT_EQ(soundCalls().at(0), "effects:stop_all");
         EXPECT_EQ(soundCalls().at(1), "play:Other button.mp3");
         EXPECT_EQ(m_host->isKeyboardEnabled(), c.scene.empty());
-        // A quarter second is 15 frames after the first tap; the ignored tap took one of them.
-        EXPECT_EQ(framesUntil("replace", 40), c.scene.empty() ? 41 : 14);
-        EXPECT_FALSE(m_host->isScheduled("level timer"));
+        // A quarter second is 15 frames after the first tap; the ignored taps took two of them.
+        EXPECT_EQ(framesUntil("replace", 40), c.scene.empty() ? 41 : 13);
+        // Without a neighbour the level goes on with its timers.
+        EXPECT_EQ(m_host->isScheduled("level timer"), c.scene.empty());
         EXPECT_EQ(Selected_Level, c.newLevel);
         EXPECT_EQ(replacements(),
                   c.scene.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.scene});

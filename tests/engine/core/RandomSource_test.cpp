@@ -25,6 +25,13 @@ TEST(ScriptedRandomTest, AnswersZeroWhenGivenNothing) {
     EXPECT_EQ(draw(random, 2), (std::vector<uint32_t>{0, 0}));
 }
 
+TEST(ScriptedRandomTest, NewScriptStartsFromItsFirstValue) {
+    ScriptedRandom random({3, 1, 2});
+    random.next();
+    random.script({9, 8});
+    EXPECT_EQ(draw(random, 3), (std::vector<uint32_t>{9, 8, 9}));
+}
+
 TEST(SeededRandomTest, SameSeedSameValuesOtherSeedOtherValues) {
     SeededRandom first(7);
     SeededRandom again(7);

@@ -23,7 +23,7 @@ inline constexpr float frameTime = 1.0f / 60.0f;
 // and a log of every event emitted.
 class TestEngine : public ::testing::Test {
 protected:
-    TestEngine() : m_writableDir(makeTempDir()), m_engine(options(m_writableDir, m_renderer)) {
+    TestEngine() : m_writableDir(makeTempDir()), m_engine(options(m_writableDir, m_renderer, m_random)) {
         m_engine.events().addListener([this](const Event& event) { m_events.push_back(event); });
     }
     ~TestEngine() override { std::filesystem::remove_all(m_writableDir); }
@@ -45,6 +45,7 @@ protected:
     std::string m_writableDir;
     std::vector<Event> m_events;              // before the engine: it outlives whatever the engine emits
     RecordingRenderer* m_renderer = nullptr;  // owned by m_engine
+    ScriptedRandom* m_random = nullptr;       // owned by m_engine; script() sets the test's own values
     Engine m_engine;
 
 private:
@@ -52,14 +53,17 @@ private:
         std::string pattern = (std::filesystem::temp_directory_path() / "scene-core-XXXXXX").string();
         return mkdtemp(pattern.data());
     }
-    static EngineOptions options(const std::string& writableDir, RecordingRenderer*& renderer) {
+    static EngineOptions options(const std::string& writableDir, RecordingRenderer*& renderer,
+                                 ScriptedRandom*& random) {
         EngineOptions options;
         options.resourcesDir = writableDir;
         options.writableDir = writableDir;
         auto recording = std::make_unique<RecordingRenderer>();
         renderer = recording.get();
         options.renderer = std::move(recording);
-        options.random = std::make_unique<ScriptedRandom>(std::vector<uint32_t>{4, 8, 15, 16, 23, 42});
+        auto scripted = std::make_unique<ScriptedRandom>(std::vector<uint32_t>{4, 8, 15, 16, 23, 42});
+        random = scripted.get();
+        options.random = std::move(scripted);
         return options;
     }
 };

@@ -13,6 +13,8 @@ class ScriptedRandom : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<uint32_t> values) : m_values(std::move(values)) {}
     uint32_t next() override;
+    // Replaces the values; the next answer is the first of them.
+    void script(std::vector<uint32_t> values);
 
 private:
     std::vector<uint32_t> m_values;

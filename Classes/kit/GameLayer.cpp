@@ -1,0 +1,144 @@
+#include "kit/GameLayer.h"
+
+#include "core/Layout.h"
+#include "core/SkeletonLoader.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/RandomSource.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/MultiTouchListener.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "skeleton/SkeletonNode.h"
+
+namespace {
+
+engine::Engine& theEngine() {
+    return engine::Engine::current();
+}
+
+}  // namespace
+
+void GameLayer::playEffect(const std::string& file) {
+    theEngine().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+uint32_t GameLayer::nextRandom() {
+    return theEngine().random().next();
+}
+
+const char* GameLayer::oneOf(const SoundFiles& files) {
+    return files[nextRandom() % files.size()];
+}
+
+void GameLayer::listenToTouches(bool swallow) {
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(swallow);
+    listener->onTouchBegan = [this](engine::Touch* touch) {
+        trackTouch(*touch);
+        return touchBegan(m_touchPoint);
+    };
+    listener->onTouchMoved = [this](engine::Touch* touch) {
+        trackTouch(*touch);
+        touchMoved(m_touchPoint);
+    };
+    listener->onTouchEnded = [this](engine::Touch* touch) { endTouch(*touch); };
+    listener->onTouchCancelled = [this](engine::Touch* touch) { endTouch(*touch); };
+    theEngine().input().addTouchListener(listener, this);
+}
+
+void GameLayer::listenToFirstTouches() {
+    engine::MultiTouchListener* listener = engine::MultiTouchListener::create();
+    listener->onTouchesBegan = [this](const std::vector<engine::Touch*>& touches) {
+        trackTouch(*touches.front());
+        touchBegan(m_touchPoint);
+    };
+    listener->onTouchesMoved = [this](const std::vector<engine::Touch*>& touches) {
+        trackTouch(*touches.front());
+        touchMoved(m_touchPoint);
+    };
+    listener->onTouchesEnded = [this](const std::vector<engine::Touch*>& touches) {
+        endTouch(*touches.front());
+    };
+    listener->onTouchesCancelled = [this](const std::vector<engine::Touch*>& touches) {
+        endTouch(*touches.front());
+    };
+    theEngine().input().addMultiTouchListener(listener, this);
+}
+
+void GameLayer::trackTouch(const engine::Touch& touch) {
+    m_touchPoint = convertToNodeSpace(touch.location);
+}
+
+void GameLayer::endTouch(const engine::Touch& touch) {
+    trackTouch(touch);
+    theEngine().log().debug("X: %.0f, Y: %.0f", m_touchPoint.x, m_touchPoint.y);
+    touchEnded(m_touchPoint);
+}
+
+bool GameLayer::isHit(const engine::Node* node, engine::Vec2 point) {
+    const engine::Rect box = node->boundingBox();
+    return box.size.width > 0 && box.size.height > 0 && box.containsPoint(point);
+}
+
+engine::Sprite* GameLayer::addSprite(const std::string& file, engine::Vec2 position, engine::Vec2 scale,
+                                     int localZOrder) {
+    engine::Sprite* sprite = engine::Sprite::create(file);
+    sprite->setPosition(position);
+    sprite->setScaleX(scale.x);
+    sprite->setScaleY(scale.y);
+    addChild(sprite, localZOrder);
+    return sprite;
+}
+
+engine::Vec2 GameLayer::placed(engine::Vec2 designPoint) {
+    return Layout::point(designPoint.x, designPoint.y);
+}
+
+engine::Sprite* GameLayer::addPlacedSprite(const std::string& file, engine::Vec2 designPoint,
+                                           int localZOrder) {
+    return addSprite(file, placed(designPoint), {Layout::sx(), Layout::sy()}, localZOrder);
+}
+
+engine::Sprite* GameLayer::addBackground(const std::string& file) {
+    const engine::Size window = theEngine().director().winSize();
+    return addSprite(file, {window.width / 2, window.height / 2}, {Layout::sx(), Layout::sy()});
+}
+
+skeleton::SkeletonNode* GameLayer::addSkeleton(const std::string& name, const std::string& animation,
+                                               bool loop, engine::Vec2 position, engine::Vec2 scale,
+                                               int localZOrder) {
+    skeleton::SkeletonNode* node = SkeletonLoader::create(name + ".json", name + ".atlas", 1.0f);
+    node->setAnimation(1, animation, loop);
+    node->setPosition(position);
+    node->setScaleX(scale.x);
+    node->setScaleY(scale.y);
+    addChild(node, localZOrder);
+    return node;
+}
+
+engine::ParticleSystem* GameLayer::makeBurst(const std::string& file, engine::Vec2 point) {
+    engine::ParticleSystem* burst = engine::ParticleSystem::create(file);
+    setFullScale(burst);
+    burst->setPosition(point);
+    return burst;
+}
+
+void GameLayer::setFullScale(engine::Node* node) {
+    node->setScaleX(Layout::sx());
+    node->setScaleY(Layout::sy());
+}
+
+void GameLayer::narrowForWideScreen(engine::Sprite* background, float backgroundScaleX) {
+    setScaleX(0.8f);
+    background->setScaleX(backgroundScaleX);
+}
+
+void GameLayer::leaveFor(engine::Scene* scene, float fade) {
+    setKeyboardEnabled(false);
+    theEngine().audio().stopAllEffects();
+    theEngine().director().replaceSceneWithFade(scene, fade);
+}
