@@ -77,9 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"NoAssetPack",
                        {"--resources", "@nowhere", "--headless", "--script", "@good.script"},
                        "no asset pack at @nowhere"},
-        BadCommandLine{"AssetPackNameTooLong",
-                       {"--resources", "@" + std::string(300, 'x'), "--headless", "--script", "@good.script"},
-                       "no asset pack at @" + std::string(300, 'x')},
+        BadCommandLine{
+            "AssetPackNameTooLong",
+            {"--resources", std::string("@").append(300, 'x'), "--headless", "--script", "@good.script"},
+            std::string("no asset pack at @").append(300, 'x')},
         BadCommandLine{"UnreadableScript",
                        {"--headless", "--script", "@none.script"},
                        "cannot read the script @none.script"},

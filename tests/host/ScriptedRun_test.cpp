@@ -51,7 +51,7 @@ protected:
             std::string entry = kind + "@" + std::to_string(event["frame"].GetUint64());
             for (const char* detail : {"phase", "event", "action"})
                 if (event.HasMember(detail))
-                    entry += ":" + std::string(event[detail].GetString());
+                    entry.append(":").append(event[detail].GetString());
             entries.push_back(entry);
         }
         return entries;

@@ -8,12 +8,14 @@
 namespace engine {
 
 Menu* Menu::create(const std::vector<MenuItemImage*>& items) {
-    return createAutoreleased<Menu>(items);
+    Menu* menu = createAutoreleased<Menu>();
+    if (menu)
+        for (MenuItemImage* item : items)
+            menu->addItem(item);
+    return menu;
 }
 
-bool Menu::init(const std::vector<MenuItemImage*>& items) {
-    for (MenuItemImage* item : items)
-        addItem(item);
+bool Menu::init() {
     TouchListener* listener = TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };

@@ -6,14 +6,17 @@ namespace engine {
 
 MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
                                      Callback callback) {
-    return createAutoreleased<MenuItemImage>(normalFile, selectedFile, std::move(callback));
+    MenuItemImage* item = createAutoreleased<MenuItemImage>();
+    if (item) {
+        item->setCallback(std::move(callback));
+        item->setNormalImage(Sprite::create(normalFile));
+        item->setSelectedImage(Sprite::create(selectedFile));
+    }
+    return item;
 }
 
-bool MenuItemImage::init(const std::string& normalFile, const std::string& selectedFile, Callback callback) {
+bool MenuItemImage::init() {
     setAnchorPoint({0.5f, 0.5f});
-    m_callback = std::move(callback);
-    setNormalImage(Sprite::create(normalFile));
-    setSelectedImage(Sprite::create(selectedFile));
     return true;
 }
 

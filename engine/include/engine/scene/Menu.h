@@ -15,7 +15,8 @@ struct Touch;
 class Menu : public Node {
 public:
     static Menu* create(const std::vector<MenuItemImage*>& items = {});
-    bool init(const std::vector<MenuItemImage*>& items);
+    // Starts listening for touches; the items are added after.
+    bool init() override;
 
     void addItem(MenuItemImage* item, int localZOrder = 0, int tag = -1);
     // Side by side, centred on the menu's origin, padding points between neighbours.

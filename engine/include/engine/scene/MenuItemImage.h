@@ -17,7 +17,8 @@ public:
 
     static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile,
                                  Callback callback = nullptr);
-    bool init(const std::string& normalFile, const std::string& selectedFile, Callback callback);
+    // Centres the item on its position; the images and the callback are set after.
+    bool init() override;
 
     // Replaces the normal image (the item holds the sprite); the selected one stays.
     void setNormalImage(Sprite* image);
