@@ -29,6 +29,7 @@ Engine::Engine(EngineOptions options) : m_previous(g_current) {
     m_log = std::make_unique<Log>(*m_events);
     m_files = std::make_unique<FileLookup>(options.resourcesDir, options.writableDir);
     m_store = std::make_unique<SettingsStore>(m_files->writablePath("settings.xml"), *m_events, *m_log);
+    m_store->deferWrites();
     m_images = std::make_unique<ImageCache>(*m_files, *m_events, *m_log);
     m_fonts = std::make_unique<FontCache>(*m_files, *m_events, *m_log);
     m_audio = std::make_unique<Audio>(std::move(options.audioBackend), *m_files, *m_events, *m_log);

@@ -8,6 +8,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/SettingsStore.h"
 #include "scene/RoundFade.h"
 
 namespace engine {
@@ -123,6 +124,11 @@ void Director::endAllScenes() {
 
 // --- time ---
 
+void Director::pause() {
+    m_paused = true;
+    m_engine.store().writePending();
+}
+
 void Director::step(float dt) {
     ++m_frameCount;
     m_gameTime += dt;
@@ -137,6 +143,8 @@ void Director::step(float dt) {
     if (m_drawEachFrame)
         drawNow();
     m_engine.releasePool().drain();
+    // Every flush of the frame in one write, after the frame's work and drawing.
+    m_engine.store().writePending();
 }
 
 // --- space ---

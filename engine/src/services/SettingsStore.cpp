@@ -142,7 +142,25 @@ void SettingsStore::set(const std::string& key, Value value) {
     m_events.emit({"store", {{"key", key}, {"value", shown}}});
 }
 
+SettingsStore::~SettingsStore() {
+    writePending();
+}
+
 bool SettingsStore::flush() {
+    if (!m_deferred)
+        return write();
+    m_pending = true;
+    return true;
+}
+
+bool SettingsStore::writePending() {
+    if (!m_pending)
+        return true;
+    m_pending = false;
+    return write();
+}
+
+bool SettingsStore::write() {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child(kRoot);
     for (const auto& [key, value] : m_values) {

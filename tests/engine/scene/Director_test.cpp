@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "engine/scene/DrawingNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/TrackingNode.h"
+#include "engine/services/SettingsStore.h"
 
 class Fade_View : public engine::Layer {};
 
@@ -218,6 +222,30 @@ TEST_F(DirectorTest, ViewPointsStretchToTheDesignSpaceWithYFlipped) {
     EXPECT_EQ(director().convertViewToDesign({2048, 1536}), Vec2(1024, 0));
     director().setFrameSize({800, 600});
     EXPECT_EQ(director().convertViewToDesign({400, 150}), Vec2(512, 576));
+}
+
+// The store's flushes of a frame (a scene build caching its skeletons) are one write at the frame's end,
+// and a pause (going to the background) writes what is owed at once.
+TEST_F(DirectorTest, FlushesOfAFrameAreWrittenAtItsEndAndAtAPause) {
+    const std::string file = m_engine.store().filePath();
+    m_first->scheduleOnce(
+        [this, file] {
+            for (int i = 1; i <= 3; ++i) {
+                m_engine.store().setInteger("slot", i);
+                m_engine.store().flush();
+            }
+            EXPECT_FALSE(std::filesystem::exists(file));
+        },
+        0, "build");
+    stepFrames(1);
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    m_engine.store().setInteger("slot", 4);
+    m_engine.store().flush();
+    director().pause();
+    std::ifstream written(file);
+    const std::string text{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find(">4<"), std::string::npos) << text;
 }
 
 }  // namespace

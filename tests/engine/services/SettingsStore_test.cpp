@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -138,10 +139,33 @@ TEST_F(SettingsStoreTest, AFailedFlushIsLoggedAndLeavesNoTemporary) {
     EXPECT_EQ(folderContents(), std::vector<std::string>{"blocker"});
 }
 
+TEST_F(SettingsStoreTest, DeferredFlushesOfAFrameMakeOneWriteAndNoneIsLostAtTheEnd) {
+    {
+        SettingsStore store = open();
+        store.deferWrites();
+        for (int i = 0; i < 25; ++i) {
+            store.setInteger("slot", i);
+            EXPECT_TRUE(store.flush());
+        }
+        EXPECT_TRUE(folderContents().empty()) << "nothing written before the frame ends";
+        EXPECT_TRUE(store.writePending());
+        EXPECT_EQ(open().getInteger("slot"), 24);
+
+        std::filesystem::remove(pathOf("settings.xml"));
+        EXPECT_TRUE(store.writePending());
+        EXPECT_TRUE(folderContents().empty()) << "no flush since the last write, so no write";
+
+        store.setInteger("slot", 99);
+        store.flush();
+    }
+    EXPECT_EQ(open().getInteger("slot"), 99) << "the store's end writes what is still owed";
+}
+
 // The child fills generation g (every key says g), announces g on the pipe, flushes, and goes on to g + 1
 // until it is killed. A kill may land anywhere in a flush, so the file must hold the last generation
 // announced or the one before it, whole.
-class KilledFlushTest : public SettingsStoreTest {
+// With deferred writes (the engine's store) the child's frame ends with the write of its flushes.
+class KilledFlushTest : public SettingsStoreTest, public ::testing::WithParamInterface<bool> {
 protected:
     static constexpr int kRounds = 24;
 
@@ -163,11 +187,14 @@ protected:
         EventHub hub;
         Log log(hub);
         SettingsStore store(pathOf("settings.xml"), hub, log);
+        if (GetParam())
+            store.deferWrites();
         for (int generation = store.getInteger("generation") + 1;; ++generation) {
             fill(store, generation);
             if (write(announce, &generation, sizeof generation) != sizeof generation)
                 _exit(1);
             store.flush();
+            store.writePending();
         }
     }
 
@@ -203,7 +230,7 @@ protected:
     }
 };
 
-TEST_F(KilledFlushTest, AlwaysLeavesTheOldOrTheNewStore) {
+TEST_P(KilledFlushTest, AlwaysLeavesTheOldOrTheNewStore) {
     {
         SettingsStore store = open();
         fill(store, 0);
@@ -222,6 +249,8 @@ TEST_F(KilledFlushTest, AlwaysLeavesTheOldOrTheNewStore) {
     }
     EXPECT_TRUE(eventsOfKind("log").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(WrittenAtOnceOrAtFrameEnd, KilledFlushTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace engine

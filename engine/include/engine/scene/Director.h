@@ -47,7 +47,8 @@ public:
 
     // --- time ---
     // Freezes timers, actions, per-frame updates and transitions; input is still delivered.
-    void pause() { m_paused = true; }
+    // Also writes what the settings store still owes the disk: a paused game may be killed unseen.
+    void pause();
     void resume() { m_paused = false; }
     [[nodiscard]] bool isPaused() const { return m_paused; }
     void step(float dt);

@@ -31,7 +31,18 @@ public:
     void setString(const std::string& key, const std::string& value);
 
     // False, with a log line, when the file could not be replaced; the old file then stays as it was.
+    // With writes deferred, flush() only marks the store and answers true: see writePending().
     bool flush();
+    // From here on a flush is written by the next writePending(), so a burst of flushes (a scene build
+    // that caches its skeletons) costs one write. The engine defers its own store and writes it at the
+    // end of every frame; a deferred flush never written is written by the destructor.
+    void deferWrites() { m_deferred = true; }
+    // Writes the store if a flush asked for it since the last write; true when nothing was due.
+    bool writePending();
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
     [[nodiscard]] const std::string& filePath() const { return m_path; }
 
 private:
@@ -40,6 +51,7 @@ private:
     template <typename T>
     [[nodiscard]] T get(const std::string& key, const T& fallback) const;
     void set(const std::string& key, Value value);
+    bool write();
     void load();
     void setAside(const std::string& reason);
 
@@ -47,6 +59,8 @@ private:
     EventHub& m_events;
     Log& m_log;
     std::map<std::string, Value> m_values;
+    bool m_deferred = false;
+    bool m_pending = false;
 };
 
 }  // namespace engine
