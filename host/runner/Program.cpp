@@ -90,7 +90,13 @@ int Program::run(const std::vector<std::string>& args, const std::string& execut
     Script script;
     if (error = prepare(options, script); !error.empty())
         return fail(kBadUsage, error);
-    return options.headless ? runHeadless(options, script) : runWindow(options);
+    FrameTimes frameTimes;
+    FrameTimes* timed = options.frameTimesFile.empty() ? nullptr : &frameTimes;
+    const int status =
+        options.headless ? runHeadless(options, script, timed) : runWindow(options, script, timed);
+    if (timed && status == kDone && !frameTimes.write(options.frameTimesFile, error))
+        return fail(kBadUsage, error);
+    return status;
 }
 
 std::string Program::prepare(const RunnerOptions& options, Script& script) {
@@ -100,15 +106,16 @@ std::string Program::prepare(const RunnerOptions& options, Script& script) {
         return error;
     if (std::string error = checkScene(options.sceneName, m_game.sceneNames()); !error.empty())
         return error;
-    if (!options.headless)
+    if (options.scriptFile.empty())
         return "";
     if (std::string error = makeFolder(options.shotsDir, "shots"); !error.empty())
         return error;
     return readScript(options.scriptFile, script);
 }
 
-int Program::runHeadless(const RunnerOptions& options, const Script& script) {
+int Program::runHeadless(const RunnerOptions& options, const Script& script, FrameTimes* frameTimes) {
     SessionOptions setup = sessionOptions(options);
+    setup.frameTimes = frameTimes;
     setup.engine.renderer = engine::SdlRenderer::headless(kWindowWidth, kWindowHeight);
     std::string error;
     std::unique_ptr<Session> session = Session::start(std::move(setup), m_game, error);
@@ -118,7 +125,7 @@ int Program::runHeadless(const RunnerOptions& options, const Script& script) {
     return kDone;
 }
 
-int Program::runWindow(const RunnerOptions& options) {
+int Program::runWindow(const RunnerOptions& options, const Script& script, FrameTimes* frameTimes) {
     std::string error;
     WindowOptions windowOptions;
     windowOptions.surface = m_game.renderSurface();
@@ -149,7 +156,10 @@ int Program::runWindow(const RunnerOptions& options) {
             return fail(kBadUsage, error);
     }
     ScriptTarget& target = recorder ? static_cast<ScriptTarget&>(*recorder) : *session;
-    window->run(target, session->engine().director(), screen, recorder.get());
+    if (options.scriptFile.empty())
+        window->run(target, session->engine().director(), screen, recorder.get(), frameTimes);
+    else
+        window->play(script, target, session->engine().director(), screen, frameTimes);
     return kDone;
 }
 

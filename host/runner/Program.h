@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/FrameTimes.h"
 #include "runner/RunnerOptions.h"
 #include "runner/Script.h"
 
@@ -26,8 +27,9 @@ public:
 private:
     // Empty when the options name usable folders and files; loads the script on the way.
     std::string prepare(const RunnerOptions& options, Script& script);
-    int runHeadless(const RunnerOptions& options, const Script& script);
-    int runWindow(const RunnerOptions& options);
+    // frameTimes, when given, gets each frame's time.
+    int runHeadless(const RunnerOptions& options, const Script& script, FrameTimes* frameTimes);
+    int runWindow(const RunnerOptions& options, const Script& script, FrameTimes* frameTimes);
     int fail(int code, const std::string& message);
 
     GameEntry& m_game;

@@ -66,6 +66,8 @@ const std::vector<ValueOption>& valueOptions() {
          "a file"},
         {"--scene", [](RunnerOptions& o, const std::string& v) { return setText(o.sceneName, v); },
          "a scene name"},
+        {"--frame-times", [](RunnerOptions& o, const std::string& v) { return setText(o.frameTimesFile, v); },
+         "a file"},
         {"--random-values",
          [](RunnerOptions& o, const std::string& v) { return readNumberList(v, o.randomValues); },
          "unsigned 32-bit numbers separated by commas"},
@@ -85,10 +87,10 @@ const std::vector<ValueOption>& valueOptions() {
 std::string checkCombination(const RunnerOptions& options) {
     if (options.headless && options.scriptFile.empty())
         return "--headless needs --script FILE";
-    if (!options.headless && !options.scriptFile.empty())
-        return "--script plays only with --headless";
     if (options.headless && !options.recordFile.empty())
         return "--record records a window: drop --headless";
+    if (!options.scriptFile.empty() && !options.recordFile.empty())
+        return "--record records a person, not a script: choose one";
     if (!options.randomValues.empty() && options.seed)
         return "choose one of --random-values and --seed";
     return "";
@@ -140,7 +142,7 @@ const char* RunnerOptions::usage() {
     return "usage: pyjama-party [options]\n"
            "  (no options)          open the game in a window\n"
            "  --headless            no window, no sound device; fixed 1/60 s frames; needs --script\n"
-           "  --script FILE         commands to play headless, one a line\n"
+           "  --script FILE         commands to play, one a line (in a window: at the real pace)\n"
            "  --trace FILE          write what happens as JSON lines\n"
            "  --shots DIR           where 'shot NAME' writes NAME.png (default: the current folder)\n"
            "  --resources DIR       the asset pack (default: ../Resources beside the program)\n"
@@ -149,6 +151,7 @@ const char* RunnerOptions::usage() {
            "  --seed N              the game's random choices from a seeded generator\n"
            "  --record FILE         write a script of what is done in the window\n"
            "  --scene NAME          open one scene directly\n"
+           "  --frame-times FILE    write how long each frame's work took, in milliseconds\n"
            "  --help                this text\n";
 }
 

@@ -18,6 +18,7 @@ struct RunnerOptions {
     std::vector<uint32_t> randomValues;  // the game's random choices, in order, cycling
     std::optional<uint64_t> seed;
     std::string recordFile;
+    std::string frameTimesFile;  // empty: frames are not timed
     std::string sceneName;
     bool help = false;
 

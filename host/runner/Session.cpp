@@ -26,11 +26,14 @@ std::unique_ptr<Session> Session::start(SessionOptions options, GameEntry& game,
 
 Session::Session(SessionOptions options, GameEntry& game)
     : m_shotsDir(std::move(options.shotsDir)),
+      m_frameTimes(options.frameTimes),
       m_game(game),
       m_engine(std::make_unique<engine::Engine>(std::move(options.engine))) {}
 
 void Session::stepFrame() {
-    m_engine->director().step(kFrameSeconds);
+    engine::Director& director = m_engine->director();
+    const FrameTimes::Measure measure(m_frameTimes, director.frameCount() + 1, director.runningSceneName());
+    director.step(kFrameSeconds);
     if (m_trace && m_engine->director().frameCount() % 60 == 0)
         m_trace->flush();
 }

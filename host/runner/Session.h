@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "runner/FrameTimes.h"
 #include "runner/GameEntry.h"
 #include "runner/ScriptTarget.h"
 #include "runner/TraceWriter.h"
@@ -14,7 +15,8 @@ struct SessionOptions {
     engine::EngineOptions engine;
     std::string traceFile;  // empty: no trace
     std::string shotsDir = ".";
-    std::string sceneName;  // empty: the game's normal start
+    std::string sceneName;             // empty: the game's normal start
+    FrameTimes* frameTimes = nullptr;  // not owned; null: frames are not timed
 };
 
 // One run of the game: the engine, the trace and the game entry (not owned), stepped one fixed frame at
@@ -40,6 +42,7 @@ private:
     Session(SessionOptions options, GameEntry& game);
 
     std::string m_shotsDir;
+    FrameTimes* m_frameTimes;
     GameEntry& m_game;
     std::unique_ptr<engine::Engine> m_engine;
     std::unique_ptr<TraceWriter> m_trace;  // declared after the engine, so it stops listening first

@@ -4,6 +4,10 @@
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"
+#include "runner/FrameTimes.h"
+#include "runner/PacedTarget.h"
+#include "runner/Script.h"
+#include "runner/ScriptPlayer.h"
 #include "runner/ScriptTarget.h"
 #include "runner/WindowEvents.h"
 
@@ -60,10 +64,13 @@ WindowHost::~WindowHost() {
 }
 
 void WindowHost::run(ScriptTarget& target, engine::Director& director, engine::SdlRenderer& screen,
-                     ScriptRecorder* recorder) {
+                     ScriptRecorder* recorder, FrameTimes* frameTimes) {
     WindowEvents translator(target, director, recorder, m_window);
     FixedStepClock clock(m_options.steps);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    // The first scene is there already: show it now rather than one step later.
+    director.drawNow();
+    screen.present();
     Uint64 last = SDL_GetPerformanceCounter();
     for (bool open = true; open;) {
         for (SDL_Event event; open && SDL_PollEvent(&event);)
@@ -71,16 +78,27 @@ void WindowHost::run(ScriptTarget& target, engine::Director& director, engine::S
         const Uint64 now = SDL_GetPerformanceCounter();
         const int steps = clock.advance(static_cast<double>(now - last) / ticksPerSecond);
         last = now;
-        for (int i = 0; i < steps; ++i)
-            target.stepFrame();
         if (steps == 0) {
             // Nothing is due yet: give the time back instead of spinning.
             SDL_Delay(1);
             continue;
         }
+        const FrameTimes::Measure measure(frameTimes, director.frameCount() + static_cast<uint64_t>(steps),
+                                          director.runningSceneName());
+        for (int i = 0; i < steps; ++i)
+            target.stepFrame();
         director.drawNow();
         screen.present();
     }
+}
+
+void WindowHost::play(const Script& script, ScriptTarget& target, engine::Director& director,
+                      engine::SdlRenderer& screen, FrameTimes* frameTimes) {
+    WindowEvents translator(target, director, nullptr, m_window);
+    director.drawNow();
+    screen.present();
+    PacedTarget paced(target, director, screen, translator, frameTimes);
+    ScriptPlayer(paced).play(script);
 }
 
 }  // namespace runner

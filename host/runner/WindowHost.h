@@ -16,8 +16,10 @@ class SdlRenderer;
 
 namespace runner {
 
+class FrameTimes;
 class ScriptRecorder;
 class ScriptTarget;
+struct Script;
 
 struct WindowOptions {
     int width = 1024;
@@ -40,8 +42,13 @@ public:
     [[nodiscard]] SDL_Window* window() const { return m_window; }
     // Runs frames until the window is closed. Input and frames go to target (the session, or a recorder
     // in front of it); recorder, when there is one, is told the window's size.
+    // frameTimes, when given, gets the time of each frame's steps, drawing and showing.
     void run(ScriptTarget& target, engine::Director& director, engine::SdlRenderer& screen,
-             ScriptRecorder* recorder);
+             ScriptRecorder* recorder, FrameTimes* frameTimes);
+    // Plays script on target at the real pace, one drawn frame per step, until it ends or the window is
+    // closed.
+    void play(const Script& script, ScriptTarget& target, engine::Director& director,
+              engine::SdlRenderer& screen, FrameTimes* frameTimes);
 
 private:
     WindowHost(SDL_Window* window, WindowOptions options) : m_window(window), m_options(options) {}

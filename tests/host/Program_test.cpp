@@ -58,8 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCommandLine{"UnknownOption", {"--bogus"}, "unknown option '--bogus' (see --help)"},
         BadCommandLine{"HeadlessWithoutScript", {"--headless"}, "--headless needs --script FILE"},
-        BadCommandLine{
-            "ScriptWithoutHeadless", {"--script", "@good.script"}, "--script plays only with --headless"},
+        BadCommandLine{"ScriptAndRecord",
+                       {"--script", "@good.script", "--record", "@r.script"},
+                       "--record records a person, not a script: choose one"},
         BadCommandLine{"MissingValue", {"--headless", "--script"}, "--script needs a file"},
         BadCommandLine{"SeedNotANumber", {"--seed", "x1"}, "--seed needs an unsigned number"},
         BadCommandLine{"EmptyRandomValue",
@@ -93,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"UnwritableTrace",
                        {"--headless", "--script", "@good.script", "--trace", "@no/such/folder/trace.jsonl"},
                        "cannot write the trace file @no/such/folder/trace.jsonl"},
+        BadCommandLine{"UnwritableFrameTimes",
+                       {"--headless", "--script", "@good.script", "--frame-times", "@no/such/folder/f.csv"},
+                       "cannot write the frame times to @no/such/folder/f.csv"},
         BadCommandLine{"ShotsFolderIsAFile",
                        {"--headless", "--script", "@good.script", "--shots", "@good.script"},
                        "cannot make the shots folder @good.script"}),
@@ -109,6 +113,20 @@ TEST_F(ProgramTest, HeadlessScriptRunsToTheEndAndSucceeds) {
     EXPECT_EQ(run({"--headless", "--script", "@good.script", "--seed", "7", "--scene", "demo"}),
               Program::kDone);
     EXPECT_TRUE(m_err.str().empty()) << m_err.str();
+}
+
+TEST_F(ProgramTest, FrameTimesHaveALineForEveryFrameOfTheRun) {
+    m_folder.write("good.script", "wait 0.1\ntap 10 10\n");
+    EXPECT_EQ(run({"--headless", "--script", "@good.script", "--scene", "demo", "--frame-times", "@f.csv"}),
+              Program::kDone);
+    std::istringstream lines(testing::TempFolder::read(m_folder.path("f.csv")));
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "frame,milliseconds,scene");
+    int count = 0;
+    for (; std::getline(lines, line); ++count)
+        EXPECT_EQ(line.rfind(std::to_string(count + 1) + ",", 0), 0u) << line;
+    EXPECT_EQ(count, 8) << "six frames of waiting and two of the tap";
 }
 
 TEST(RunnerOptions, DefaultsAreThePackBesideTheProgramAndTheUserDataFolder) {

@@ -124,6 +124,10 @@ void Director::endAllScenes() {
 
 // --- time ---
 
+std::string Director::runningSceneName() const {
+    return m_running ? sceneName(*m_running) : "";
+}
+
 void Director::pause() {
     m_paused = true;
     m_engine.store().writePending();

@@ -47,6 +47,8 @@ public:
 
     // --- time ---
     // Freezes timers, actions, per-frame updates and transitions; input is still delivered.
+    // The running scene by what it shows (its first child's type, as the trace names it); empty: none.
+    [[nodiscard]] std::string runningSceneName() const;
     // Also writes what the settings store still owes the disk: a paused game may be killed unseen.
     void pause();
     void resume() { m_paused = false; }

@@ -1,0 +1,42 @@
+#include "runner/PacedTarget.h"
+
+#include <SDL.h>
+
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Director.h"
+#include "runner/FrameTimes.h"
+#include "runner/WindowEvents.h"
+
+namespace runner {
+
+PacedTarget::PacedTarget(ScriptTarget& target, engine::Director& director, engine::SdlRenderer& screen,
+                         WindowEvents& events, FrameTimes* frameTimes)
+    : m_target(target), m_director(director), m_screen(screen), m_events(events), m_frameTimes(frameTimes) {}
+
+void PacedTarget::stepFrame() {
+    for (SDL_Event event; m_open && SDL_PollEvent(&event);)
+        m_open = m_events.handle(event);
+    if (!m_open)
+        return;
+    {
+        const FrameTimes::Measure measure(m_frameTimes, m_director.frameCount() + 1,
+                                          m_director.runningSceneName());
+        m_target.stepFrame();
+        m_director.drawNow();
+        m_screen.present();
+    }
+    waitForNextFrame();
+}
+
+void PacedTarget::waitForNextFrame() {
+    const uint64_t ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    // A frame that ran late moves the beat instead of rushing the frames after it.
+    if (m_nextFrameTick == 0 || now > m_nextFrameTick + ticksPerFrame)
+        m_nextFrameTick = now;
+    m_nextFrameTick += ticksPerFrame;
+    while (SDL_GetPerformanceCounter() < m_nextFrameTick)
+        SDL_Delay(1);
+}
+
+}  // namespace runner
