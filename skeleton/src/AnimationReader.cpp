@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "ConstraintTimelineReader.h"
 #include "skeleton/AttachmentTimeline.h"
 #include "skeleton/BoneTimeline.h"
 #include "skeleton/DrawOrderTimeline.h"
@@ -82,6 +83,7 @@ float shorterWay(float from, float to) {
 
 std::unique_ptr<Animation> AnimationReader::read(const std::string& name, const json::Value& value) const {
     Timelines timelines;
+    const ConstraintTimelineReader constraints(m_data, *this, m_format.scale);
     float skippedLength = 0;
     for (const auto& part : json::requireObject(value).GetObject()) {
         const std::string key = memberName(part.name);
@@ -91,6 +93,8 @@ std::unique_ptr<Animation> AnimationReader::read(const std::string& name, const 
             readSlotTimelines(part.value, timelines);
         } else if (key == "drawOrder" || key == "draworder") {
             timelines.push_back(readDrawOrder(part.value));
+        } else if (ConstraintTimelineReader::reads(key)) {
+            constraints.read(key, part.value, timelines);
         } else {
             skippedLength = std::max(skippedLength, json::latestTime(part.value));
         }

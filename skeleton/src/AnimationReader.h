@@ -22,7 +22,7 @@ struct AnimationFormat {
     float scale = 1;
 };
 
-// Builds animations for skeleton data whose bones and slots are read. Events, constraints and deforms
+// Builds animations for skeleton data whose bones, slots and constraints are read. Events and deforms
 // are skipped, but their keys still count towards the length.
 class AnimationReader {
 public:
@@ -32,6 +32,7 @@ public:
     [[nodiscard]] std::unique_ptr<Animation> read(const std::string& name, const json::Value& value) const;
 
 private:
+    friend class ConstraintTimelineReader;  // reads its keyframes the same way
     using Timelines = std::vector<std::unique_ptr<Timeline>>;
     // Writes one value a channel from a frame.
     using ValueReader = std::function<void(const json::Value& frame, std::span<float> out)>;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "skeleton/Atlas.h"
+#include "skeleton/PathAttachment.h"
 #include "skeleton/RegionAttachment.h"
 #include "skeleton/Skin.h"
 
@@ -42,6 +43,10 @@ bool AttachmentReader::findRegion(const std::string& path, const AtlasRegion*& r
 
 void AttachmentReader::read(Skin& skin, size_t slot, const std::string& name, const json::Value& value) {
     const std::string type = json::string(value, "type", "region");
+    if (type == "path") {
+        skin.add(slot, readPath(name, value));
+        return;
+    }
     if (type != "region" && type != "mesh" && type != "linkedmesh")
         return;
     const AtlasRegion* region = nullptr;
@@ -83,16 +88,34 @@ MeshGeometry AttachmentReader::readMeshGeometry(const json::Value& value) const 
     const json::Value* vertices = json::member(value, "vertices");
     if (!vertices)
         throw MalformedSkeleton("mesh without vertices");
-    readInfluences(json::requireArray(*vertices), geometry);
+    readInfluences(json::requireArray(*vertices), geometry.vertexCount(), geometry);
     return geometry;
 }
 
+std::unique_ptr<Attachment> AttachmentReader::readPath(const std::string& name,
+                                                       const json::Value& value) const {
+    PathShape shape;
+    shape.closed = json::boolean(value, "closed", false);
+    shape.constantSpeed = json::boolean(value, "constantSpeed", true);
+    for (float length : numbers(value, "lengths"))
+        shape.lengths.push_back(length * m_scale);
+    const int vertexCount = json::integer(value, "vertexCount", 0);
+    if (vertexCount < 0)
+        throw MalformedSkeleton("negative vertex count");
+    MeshGeometry controlPoints;
+    if (const json::Value* vertices = json::member(value, "vertices"))
+        readInfluences(json::requireArray(*vertices), static_cast<size_t>(vertexCount), controlPoints);
+    return std::make_unique<PathAttachment>(name, json::color(value, "color", Color{}), std::move(shape),
+                                            std::move(controlPoints));
+}
+
 // Unweighted: x, y a vertex. Weighted: a bone count a vertex, then bone index, x, y, weight for each.
-void AttachmentReader::readInfluences(const json::Value& vertices, MeshGeometry& geometry) const {
+void AttachmentReader::readInfluences(const json::Value& vertices, size_t vertexCount,
+                                      MeshGeometry& geometry) const {
     std::vector<float> values;
     for (const json::Value& item : vertices.GetArray())
         values.push_back(json::requireNumber(item));
-    if (values.size() == geometry.regionUVs.size() * 2) {
+    if (values.size() == vertexCount * 2) {
         for (size_t i = 0; i < values.size(); i += 2)
             geometry.positions.push_back(engine::Vec2{values[i], values[i + 1]} * m_scale);
         return;
@@ -103,7 +126,7 @@ void AttachmentReader::readInfluences(const json::Value& vertices, MeshGeometry&
             throw MalformedSkeleton("weighted vertices cut short");
         return values[at++];
     };
-    for (size_t vertex = 0; vertex < geometry.vertexCount(); ++vertex) {
+    for (size_t vertex = 0; vertex < vertexCount; ++vertex) {
         const size_t count = requireIndex(next(), values.size());
         std::vector<BoneInfluence> influences;
         for (size_t i = 0; i < count; ++i) {

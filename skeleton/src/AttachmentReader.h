@@ -21,8 +21,8 @@ public:
     AttachmentReader(const Atlas* atlas, float scale, size_t boneCount)
         : m_atlas(atlas), m_scale(scale), m_boneCount(boneCount) {}
 
-    // Adds the attachment to skin, unless it is of a kind that draws nothing or its region is missing
-    // from the atlas (logged). Throws MalformedSkeleton.
+    // Adds the attachment to skin, unless it is of a kind this runtime skips or its region is missing
+    // from the atlas (logged). Paths are kept, for the constraints. Throws MalformedSkeleton.
     void read(Skin& skin, size_t slot, const std::string& name, const json::Value& value);
     // findSkin("") is the default skin. Throws MalformedSkeleton when a parent is missing.
     void resolveLinkedMeshes(const std::function<Skin*(const std::string&)>& findSkin);
@@ -43,7 +43,10 @@ private:
     // False when the atlas lacks the region (logged); region stays null without an atlas.
     bool findRegion(const std::string& path, const AtlasRegion*& region) const;
     [[nodiscard]] MeshGeometry readMeshGeometry(const json::Value& value) const;
-    void readInfluences(const json::Value& vertices, MeshGeometry& geometry) const;
+    // Paths have no uvs: they say how many control points they have.
+    [[nodiscard]] std::unique_ptr<Attachment> readPath(const std::string& name,
+                                                       const json::Value& value) const;
+    void readInfluences(const json::Value& vertices, size_t vertexCount, MeshGeometry& geometry) const;
 
     const Atlas* m_atlas;
     float m_scale;

@@ -1,28 +1,13 @@
 #include "skeleton/Bone.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "Degrees.h"
 
 namespace skeleton {
 
-namespace {
-
-constexpr double kRadians = std::numbers::pi / 180.0;
-constexpr double kDegrees = 180.0 / std::numbers::pi;
-
-float cosDeg(double degrees) {
-    return static_cast<float>(std::cos(degrees * kRadians));
-}
-float sinDeg(double degrees) {
-    return static_cast<float>(std::sin(degrees * kRadians));
-}
-float atan2Deg(float y, float x) {
-    return static_cast<float>(std::atan2(y, x) * kDegrees);
-}
-
-}  // namespace
-
-Bone::Bone(const BoneData& data, const Bone* parent) : m_data(&data), m_parent(parent), m_local(data.setup) {}
+Bone::Bone(const BoneData& data, const Bone* parent)
+    : m_data(&data), m_parent(parent), m_local(data.setup), m_applied(data.setup) {}
 
 float Bone::worldRotation() const {
     return atan2Deg(m_c, m_a);
@@ -45,7 +30,12 @@ void Bone::setLocalMatrix(float rotationX, float rotationY, float scaleX, float 
 }
 
 void Bone::updateWorldTransform() {
-    const BoneLocal& l = m_local;
+    updateWorldTransform(m_local);
+}
+
+void Bone::updateWorldTransform(const BoneLocal& pose) {
+    m_applied = pose;
+    const BoneLocal& l = m_applied;
     const TransformMode mode = m_parent ? m_data->transformMode : TransformMode::OnlyTranslation;
     if (!m_parent) {
         m_worldX = l.x;
@@ -80,7 +70,7 @@ void Bone::updateWorldTransform() {
 
 // Keeps the parent's scale and shear but neither its rotation nor a reflection.
 void Bone::inheritNoRotationOrReflection() {
-    const BoneLocal& l = m_local;
+    const BoneLocal& l = m_applied;
     float pa = m_parent->m_a, pb = m_parent->m_b, pc = m_parent->m_c, pd = m_parent->m_d;
     float parentRotation = 0;
     const float lengthSquared = pa * pa + pc * pc;
@@ -105,7 +95,7 @@ void Bone::inheritNoRotationOrReflection() {
 
 // Follows the parent's rotation (and, for NoScale, its reflection) with unit scale.
 void Bone::inheritNoScale() {
-    const BoneLocal& l = m_local;
+    const BoneLocal& l = m_applied;
     const Bone& p = *m_parent;
     const float cosine = cosDeg(l.rotation);
     const float sine = sinDeg(l.rotation);
@@ -129,6 +119,56 @@ void Bone::inheritNoScale() {
     m_b = za * lb + zb * ld;
     m_c = zc * la + zd * lc;
     m_d = zc * lb + zd * ld;
+}
+
+engine::Vec2 Bone::worldToLocal(engine::Vec2 world) const {
+    const float det = m_a * m_d - m_b * m_c;
+    if (det == 0)
+        return {};
+    const float x = world.x - m_worldX;
+    const float y = world.y - m_worldY;
+    return {(x * m_d - y * m_b) / det, (y * m_a - x * m_c) / det};
+}
+
+void Bone::setWorldTransform(float a, float b, float c, float d, engine::Vec2 position) {
+    m_a = a;
+    m_b = b;
+    m_c = c;
+    m_d = d;
+    m_worldX = position.x;
+    m_worldY = position.y;
+    updateAppliedFromWorld();
+}
+
+// The local pose (without shear x) that gives the world transform, so that a later constraint starts
+// from what this one made. Exact for bones that inherit normally or only translation; for the other
+// modes the parent's whole transform is taken out, which is close while the parent scales uniformly.
+void Bone::updateAppliedFromWorld() {
+    engine::Vec2 position{m_worldX, m_worldY};
+    float la = m_a, lb = m_b, lc = m_c, ld = m_d;
+    if (m_parent) {
+        position = m_parent->worldToLocal(position);
+        const Bone& p = *m_parent;
+        const float det = p.m_a * p.m_d - p.m_b * p.m_c;
+        if (m_data->transformMode != TransformMode::OnlyTranslation && det != 0) {
+            const float ia = p.m_d / det, ib = -p.m_b / det, ic = -p.m_c / det, id = p.m_a / det;
+            la = ia * m_a + ib * m_c;
+            lb = ia * m_b + ib * m_d;
+            lc = ic * m_a + id * m_c;
+            ld = ic * m_b + id * m_d;
+        }
+    }
+    BoneLocal& l = m_applied;
+    l.x = position.x;
+    l.y = position.y;
+    l.rotation = atan2Deg(lc, la);
+    l.scaleX = std::hypot(la, lc);
+    l.scaleY = std::hypot(lb, ld);
+    l.shearX = 0;
+    // The y axis as seen from the turned x axis: (-sin shear, cos shear) times scale y.
+    const float cosine = cosDeg(l.rotation);
+    const float sine = sinDeg(l.rotation);
+    l.shearY = atan2Deg(-(cosine * lb + sine * ld), cosine * ld - sine * lb);
 }
 
 }  // namespace skeleton

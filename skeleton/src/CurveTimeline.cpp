@@ -6,7 +6,7 @@
 namespace skeleton {
 
 namespace {
-constexpr size_t kMaxChannels = 4;
+constexpr size_t kMaxChannels = 6;
 }
 
 CurveTimeline::CurveTimeline(Keyframes keyframes) : m_keyframes(std::move(keyframes)) {

@@ -72,6 +72,15 @@ void Keyframes::setBezier(size_t frame, size_t channel, const BezierHandles& han
     m_handles[frame * m_channels + channel] = handles;
 }
 
+void Keyframes::scaleChannel(size_t channel, float factor) {
+    for (size_t frame = 0; frame < m_times.size(); ++frame) {
+        m_values[frame * m_channels + channel] *= factor;
+        BezierHandles& handles = m_handles[frame * m_channels + channel];
+        handles.value1 *= factor;
+        handles.value2 *= factor;
+    }
+}
+
 bool Keyframes::valuesAt(float time, std::span<float> out) const {
     const std::optional<size_t> frame = frameAt(m_times, time, [](float t) { return t; });
     if (!frame)

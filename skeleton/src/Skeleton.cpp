@@ -4,7 +4,8 @@
 
 namespace skeleton {
 
-Skeleton::Skeleton(const SkeletonData& data) : m_data(&data), m_skin(data.defaultSkin()) {
+Skeleton::Skeleton(const SkeletonData& data)
+    : m_data(&data), m_constraints(data), m_skin(data.defaultSkin()) {
     m_bones.reserve(data.bones().size());
     for (const BoneData& bone : data.bones())
         m_bones.emplace_back(bone, bone.parent < 0 ? nullptr : &m_bones[static_cast<size_t>(bone.parent)]);
@@ -23,6 +24,7 @@ void Skeleton::setToSetupPose() {
 void Skeleton::setBonesToSetupPose() {
     for (Bone& bone : m_bones)
         bone.setToSetupPose();
+    m_constraints.setToSetupPose();
 }
 
 void Skeleton::setSlotsToSetupPose() {
@@ -45,6 +47,7 @@ void Skeleton::resetDrawOrder() {
 void Skeleton::updateWorldTransform() {
     for (Bone& bone : m_bones)
         bone.updateWorldTransform();
+    m_constraints.apply(*this);
 }
 
 Bone* Skeleton::findBone(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "AnimationReader.h"
+#include "ConstraintReader.h"
 
 namespace skeleton {
 
@@ -65,6 +66,7 @@ std::unique_ptr<SkeletonData> SkeletonFileReader::read(const json::Value& root) 
         readBones(*bones);
     if (const json::Value* slots = json::member(root, "slots"))
         readSlots(*slots);
+    readConstraints(root);
     if (const json::Value* skins = json::member(root, "skins"))
         readSkins(*skins);
     if (const json::Value* animations = json::member(root, "animations"))
@@ -104,6 +106,16 @@ void SkeletonFileReader::readSlots(const json::Value& slots) {
         data.blend = blendMode(slot);
         m_data->m_slots.push_back(std::move(data));
     }
+}
+
+void SkeletonFileReader::readConstraints(const json::Value& root) {
+    const ConstraintReader reader(*m_data, m_scale);
+    if (const json::Value* ik = json::member(root, "ik"))
+        m_data->m_ikConstraints = reader.readIk(*ik);
+    if (const json::Value* transform = json::member(root, "transform"))
+        m_data->m_transformConstraints = reader.readTransform(*transform);
+    if (const json::Value* path = json::member(root, "path"))
+        m_data->m_pathConstraints = reader.readPath(*path);
 }
 
 // 3.8 and later: an array of {name, attachments}; 3.6 and 3.7: an object of skin name to attachments.

@@ -20,6 +20,7 @@ public:
 private:
     void readBones(const json::Value& bones);
     void readSlots(const json::Value& slots);
+    void readConstraints(const json::Value& root);
     void readSkins(const json::Value& skins);
     void readSkin(const std::string& name, const json::Value& attachments, AttachmentReader& reader);
     void readAnimations(const json::Value& animations, bool absoluteCurves);

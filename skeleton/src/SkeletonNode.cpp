@@ -111,7 +111,7 @@ void SkeletonNode::draw(engine::DrawList& list, const engine::AffineTransform& w
     for (size_t index : m_skeleton->drawOrder()) {
         const Slot& slot = m_skeleton->slots()[index];
         const Attachment* attachment = slot.attachment();
-        if (!attachment)
+        if (!attachment || attachment->triangles().empty())
             continue;
         const Color color = tint * slot.color() * attachment->color();
         if (color.a <= 0)

@@ -316,8 +316,8 @@ TEST_F(SkeletonJsonReaderTest, MissingFileGivesNoData) {
 TEST_F(SkeletonJsonReaderTest, SkipsUnknownFieldsAndTimelines) {
     const std::unique_ptr<SkeletonData> data = readText(R"({"future": {"x": [1]},
         "bones": [{"name": "root", "colour": 3, "physics": true}],
-        "ik": [{"name": "k", "bones": ["root"]}],
-        "animations": {"a": {"bones": {"root": {"wobble": [{"time": 3}]}}, "ik": {"k": [{"time": 4}]}}}})");
+        "physics": [{"name": "k", "bone": "root"}],
+        "animations": {"a": {"bones": {"root": {"wobble": [{"time": 3}]}}, "physics": {"k": {"inertia": [{"time": 4}]}}}}})");
     ASSERT_TRUE(data);
     EXPECT_FLOAT_EQ(data->findAnimation("a")->duration(), 4);
     EXPECT_TRUE(data->findAnimation("a")->timelines().empty());

@@ -13,8 +13,8 @@ class Skeleton;
 class Slot;
 struct AtlasRegion;
 
-// Something a slot shows: textured triangles placed by bones. The region belongs to the atlas the
-// skeleton data was read with, which must outlive the attachment.
+// Something a slot shows: textured triangles placed by bones (none for a path). The region belongs to the
+// atlas the skeleton data was read with, which must outlive the attachment.
 class Attachment {
 public:
     Attachment(const Attachment&) = delete;
@@ -27,7 +27,7 @@ public:
     // Page texture coordinates (v down), one a vertex.
     [[nodiscard]] const std::vector<engine::Vec2>& uvs() const { return m_uvs; }
     [[nodiscard]] const std::vector<uint16_t>& triangles() const { return m_triangles; }
-    // Vertex positions in skeleton space for the slot's current pose, one a uv.
+    // Vertex positions in skeleton space for the slot's current pose, one a uv where it draws.
     virtual void computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
                                       std::vector<engine::Vec2>& out) const = 0;
 

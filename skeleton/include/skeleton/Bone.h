@@ -15,9 +15,15 @@ public:
     [[nodiscard]] const Bone* parent() const { return m_parent; }
     [[nodiscard]] BoneLocal& local() { return m_local; }
     [[nodiscard]] const BoneLocal& local() const { return m_local; }
+    // The pose the world transform was last computed from: the local pose, or what a constraint made of it.
+    [[nodiscard]] const BoneLocal& applied() const { return m_applied; }
     void setToSetupPose() { m_local = m_data->setup; }
-    // The parent must be updated first.
+    // From the local pose. The parent must be updated first.
     void updateWorldTransform();
+    // From pose, which a constraint made; the local pose stays as the animations left it.
+    void updateWorldTransform(const BoneLocal& pose);
+    // A constraint's result; the applied pose follows it.
+    void setWorldTransform(float a, float b, float c, float d, engine::Vec2 position);
 
     // World matrix: x' = a*x + b*y + worldX, y' = c*x + d*y + worldY.
     [[nodiscard]] float a() const { return m_a; }
@@ -26,6 +32,7 @@ public:
     [[nodiscard]] float d() const { return m_d; }
     [[nodiscard]] float worldX() const { return m_worldX; }
     [[nodiscard]] float worldY() const { return m_worldY; }
+    [[nodiscard]] engine::Vec2 worldPosition() const { return {m_worldX, m_worldY}; }
     [[nodiscard]] float worldRotation() const;
     [[nodiscard]] float worldScaleX() const;
     [[nodiscard]] float worldScaleY() const;
@@ -34,15 +41,19 @@ public:
     [[nodiscard]] engine::Vec2 localToWorld(engine::Vec2 point) const {
         return {m_a * point.x + m_b * point.y + m_worldX, m_c * point.x + m_d * point.y + m_worldY};
     }
+    // A skeleton-space point in the bone's own space; the origin when the bone is scaled to nothing.
+    [[nodiscard]] engine::Vec2 worldToLocal(engine::Vec2 world) const;
 
 private:
     void setLocalMatrix(float rotationX, float rotationY, float scaleX, float scaleY);
     void inheritNoRotationOrReflection();
     void inheritNoScale();
+    void updateAppliedFromWorld();
 
     const BoneData* m_data;
     const Bone* m_parent;
     BoneLocal m_local;
+    BoneLocal m_applied;
     float m_a = 1, m_b = 0, m_c = 0, m_d = 1;
     float m_worldX = 0, m_worldY = 0;
 };

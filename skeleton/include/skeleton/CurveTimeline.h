@@ -7,7 +7,7 @@
 
 namespace skeleton {
 
-// A timeline of interpolated values, up to four channels.
+// A timeline of interpolated values, up to six channels.
 class CurveTimeline : public Timeline {
 public:
     void apply(Skeleton& skeleton, float time, BeforeFirstKey before) const final;

@@ -24,6 +24,8 @@ public:
     void addFrame(float time, std::span<const float> values);
     void setStepped(size_t frame);
     void setBezier(size_t frame, size_t channel, const BezierHandles& handles);
+    // Multiplies one channel's values and bezier handle values.
+    void scaleChannel(size_t channel, float factor);
 
     [[nodiscard]] size_t channelCount() const { return m_channels; }
     [[nodiscard]] size_t frameCount() const { return m_times.size(); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "skeleton/Bone.h"
+#include "skeleton/SkeletonConstraints.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/Slot.h"
 
@@ -33,7 +34,9 @@ public:
     void setSlotsToSetupPose();
     void setSlotToSetupPose(size_t slot);
     void resetDrawOrder();
+    // The bones' world transforms from their local poses, then the constraints.
     void updateWorldTransform();
+    [[nodiscard]] SkeletonConstraints& constraints() { return m_constraints; }
 
     // Null when there is none of that name.
     [[nodiscard]] Bone* findBone(const std::string& name);
@@ -48,6 +51,7 @@ private:
     std::vector<Bone> m_bones;
     std::vector<Slot> m_slots;
     std::vector<size_t> m_drawOrder;
+    SkeletonConstraints m_constraints;
     const Skin* m_skin = nullptr;
 };
 

@@ -7,8 +7,11 @@
 #include "skeleton/Animation.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/BoneData.h"
+#include "skeleton/IkConstraintData.h"
+#include "skeleton/PathConstraintData.h"
 #include "skeleton/Skin.h"
 #include "skeleton/SlotData.h"
+#include "skeleton/TransformConstraintData.h"
 
 namespace skeleton {
 
@@ -27,6 +30,11 @@ public:
     // The skin named "default", or null.
     [[nodiscard]] const Skin* defaultSkin() const;
     [[nodiscard]] const std::vector<std::unique_ptr<Animation>>& animations() const { return m_animations; }
+    [[nodiscard]] const std::vector<IkConstraintData>& ikConstraints() const { return m_ikConstraints; }
+    [[nodiscard]] const std::vector<TransformConstraintData>& transformConstraints() const {
+        return m_transformConstraints;
+    }
+    [[nodiscard]] const std::vector<PathConstraintData>& pathConstraints() const { return m_pathConstraints; }
 
     // -1 when there is none of that name.
     [[nodiscard]] int findBone(const std::string& name) const;
@@ -49,6 +57,9 @@ private:
     std::vector<BoneData> m_bones;
     std::vector<SlotData> m_slots;
     std::vector<std::unique_ptr<Skin>> m_skins;
+    std::vector<IkConstraintData> m_ikConstraints;
+    std::vector<TransformConstraintData> m_transformConstraints;
+    std::vector<PathConstraintData> m_pathConstraints;
     std::vector<std::unique_ptr<Animation>> m_animations;
 };
 
