@@ -8,6 +8,7 @@
 #include "ConstraintTimelineReader.h"
 #include "skeleton/AttachmentTimeline.h"
 #include "skeleton/BoneTimeline.h"
+#include "skeleton/CurveTimeline.h"
 #include "skeleton/DrawOrderTimeline.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SlotColorTimeline.h"
@@ -209,7 +210,7 @@ Keyframes AnimationReader::readKeyframes(const json::Value& frames, const Keyfra
     const float valueScale = options.valueScale;
     Keyframes keyframes(channels);
     keyframes.reserve(json::requireArray(frames).Size());
-    std::array<float, 4> values{};
+    std::array<float, CurveTimeline::kMaxChannels> values{};
     float previousTime = 0;
     for (const json::Value& frame : json::requireArray(frames).GetArray()) {
         const float time = json::number(frame, "time", 0);

@@ -5,10 +5,6 @@
 
 namespace skeleton {
 
-namespace {
-constexpr size_t kMaxChannels = 6;
-}
-
 CurveTimeline::CurveTimeline(Keyframes keyframes) : m_keyframes(std::move(keyframes)) {
     if (m_keyframes.channelCount() > kMaxChannels)
         throw std::invalid_argument("too many channels");

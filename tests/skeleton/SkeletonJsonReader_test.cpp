@@ -304,7 +304,20 @@ INSTANTIATE_TEST_SUITE_P(
             {"curve": [0.5]}, {"time": 1}]}}}}})"},
         MalformedSkeletonCase{"DrawOrderOutOfRange", "{" BONES R"(, "animations": {"a": {"drawOrder": [
             {"offsets": [{"slot": "s", "offset": 1}]}]}}})"},
-        MalformedSkeletonCase{"AnimationNotObject", "{" BONES R"(, "animations": {"a": []}})"}),
+        MalformedSkeletonCase{"AnimationNotObject", "{" BONES R"(, "animations": {"a": []}})"},
+        MalformedSkeletonCase{"IkOfThreeBones", "{" BONES R"(, "ik": [{"name": "k", "bones": ["root", "root", "root"],
+            "target": "root"}]})"},
+        MalformedSkeletonCase{"IkOfBonesApart",
+                              R"({"bones": [{"name": "root"}, {"name": "a", "parent": "root"}, {"name": "b",
+            "parent": "root"}], "ik": [{"name": "k", "bones": ["a", "b"], "target": "root"}]})"},
+        MalformedSkeletonCase{"IkWithoutTarget", "{" BONES R"(, "ik": [{"name": "k", "bones": ["root"]}]})"},
+        MalformedSkeletonCase{"TransformWithoutBones", "{" BONES R"(, "transform": [{"name": "t", "target": "root"}]})"},
+        MalformedSkeletonCase{"PathOfMissingSlot", "{" BONES R"(, "path": [{"name": "p", "bones": ["root"],
+            "target": "nowhere"}]})"},
+        MalformedSkeletonCase{"UnknownSpacingMode", "{" BONES R"(, "path": [{"name": "p", "bones": ["root"],
+            "target": "s", "spacingMode": "roomy"}]})"},
+        MalformedSkeletonCase{"AnimatesMissingConstraint",
+                              "{" BONES R"(, "animations": {"a": {"transform": {"t": [{}]}}}})"}),
     [](const ::testing::TestParamInfo<MalformedSkeletonCase>& info) { return std::string(info.param.name); });
 
 #undef BONES

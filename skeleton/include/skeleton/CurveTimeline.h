@@ -7,9 +7,11 @@
 
 namespace skeleton {
 
-// A timeline of interpolated values, up to six channels.
+// A timeline of interpolated values.
 class CurveTimeline : public Timeline {
 public:
+    static constexpr size_t kMaxChannels = 6;
+
     void apply(Skeleton& skeleton, float time, BeforeFirstKey before) const final;
     [[nodiscard]] float duration() const final { return m_keyframes.duration(); }
     [[nodiscard]] const Keyframes& keyframes() const { return m_keyframes; }
