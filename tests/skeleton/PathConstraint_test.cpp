@@ -42,7 +42,8 @@ std::string onPath(const std::string& path, const std::string& constraint, const
         "slots": [{"name": "rail", "bone": "track", "attachment": "path"}],
         "skins": [{"name": "default", "attachments": {"rail": {"path": {)" +
            path + R"(}}}}],
-        "path": [{"name": "along", "target": "rail")" + constraint + "}]" + rest + "}";
+        "path": [{"name": "along", "target": "rail")" +
+           constraint + "}]" + rest + "}";
 }
 
 struct Placed {
@@ -92,25 +93,33 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"FixedPositionFixedSpacing",
                  R"(, "positionMode": "fixed", "position": 20, "spacingMode": "fixed", "spacing": 100)",
                  {{{{20, 0}, 0}, {{120, 0}, 0}, {{220, 0}, 0}}}},
-        LineCase{"PercentPositionPercentSpacing", R"(, "position": 0.5, "spacingMode": "percent", "spacing": 0.1)",
+        LineCase{"PercentPositionPercentSpacing",
+                 R"(, "position": 0.5, "spacingMode": "percent", "spacing": 0.1)",
                  {{{{150, 0}, 0}, {{180, 0}, 0}, {{210, 0}, 0}}}},
         LineCase{"LengthSpacing", R"(, "spacing": 10)", {{{{0, 0}, 0}, {{60, 0}, 0}, {{170, 0}, 0}}}},
-        LineCase{"ProportionalSpacing", R"(, "spacingMode": "proportional", "spacing": 0.5)",
+        LineCase{"ProportionalSpacing",
+                 R"(, "spacingMode": "proportional", "spacing": 0.5)",
                  {{{{0, 0}, 0}, {{50, 0}, 0}, {{150, 0}, 0}}}},
-        LineCase{"PastTheEnd", R"(, "position": 0.5, "spacingMode": "fixed", "spacing": 100)",
+        LineCase{"PastTheEnd",
+                 R"(, "position": 0.5, "spacingMode": "fixed", "spacing": 100)",
                  {{{{150, 0}, 0}, {{250, 0}, 0}, {{350, 0}, 0}}}},
         LineCase{"BeforeTheStart",
                  R"(, "positionMode": "fixed", "position": -50, "spacingMode": "fixed", "spacing": 100)",
                  {{{{-50, 0}, 0}, {{50, 0}, 0}, {{150, 0}, 0}}}},
-        LineCase{"ChainScaleReachesTheNext", R"(, "spacingMode": "fixed", "spacing": 100, "rotateMode": "chainScale")",
+        LineCase{"ChainScaleReachesTheNext",
+                 R"(, "spacingMode": "fixed", "spacing": 100, "rotateMode": "chainScale")",
                  {{{{0, 0}, 0, 2}, {{100, 0}, 0, 1}, {{200, 0}, 0, 2}}}},
-        LineCase{"OffsetRotation", R"(, "rotation": 30, "spacingMode": "fixed", "spacing": 100)",
+        LineCase{"OffsetRotation",
+                 R"(, "rotation": 30, "spacingMode": "fixed", "spacing": 100)",
                  {{{{0, 0}, 30}, {{100, 0}, 30}, {{200, 0}, 30}}}},
-        LineCase{"HalfMix", R"(, "mixRotate": 0.5, "mixX": 0.5, "spacingMode": "fixed", "spacing": 100)",
+        LineCase{"HalfMix",
+                 R"(, "mixRotate": 0.5, "mixX": 0.5, "spacingMode": "fixed", "spacing": 100)",
                  {{{{-10, 15}, 22.5f}, {{40, 15}, 22.5f}, {{90, 15}, 22.5f}}}},
-        LineCase{"HalfMixOlderKeys", R"(, "rotateMix": 0.5, "translateMix": 0.5, "spacingMode": "fixed", "spacing": 100)",
+        LineCase{"HalfMixOlderKeys",
+                 R"(, "rotateMix": 0.5, "translateMix": 0.5, "spacingMode": "fixed", "spacing": 100)",
                  {{{{-10, 15}, 22.5f}, {{40, 15}, 22.5f}, {{90, 15}, 22.5f}}}},
-        LineCase{"NoMix", R"(, "rotateMix": 0, "translateMix": 0, "spacingMode": "fixed", "spacing": 100)",
+        LineCase{"NoMix",
+                 R"(, "rotateMix": 0, "translateMix": 0, "spacingMode": "fixed", "spacing": 100)",
                  {{{{-20, 30}, 45}, {{-20, 30}, 45}, {{-20, 30}, 45}}}}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
@@ -129,8 +138,9 @@ class PathCircleTest : public ::testing::TestWithParam<CircleCase> {};
 TEST_P(PathCircleTest, BonesGoRoundTheCircle) {
     const CircleCase& c = GetParam();
     const std::unique_ptr<SkeletonData> data = read(onPath(
-        kCircle, std::string(R"(, "bones": ["b0", "b1", "b2", "b3"], "spacingMode": "percent", "spacing": 0.25)") +
-                     c.constraint));
+        kCircle,
+        std::string(R"(, "bones": ["b0", "b1", "b2", "b3"], "spacingMode": "percent", "spacing": 0.25)") +
+            c.constraint));
     ASSERT_TRUE(data);
     Skeleton skeleton(*data);
     pose(skeleton);
@@ -141,16 +151,20 @@ TEST_P(PathCircleTest, BonesGoRoundTheCircle) {
 const float kHalfRoot2 = 100 * std::sqrt(0.5f);
 INSTANTIATE_TEST_SUITE_P(
     Cases, PathCircleTest,
-    ::testing::Values(CircleCase{"TangentAtTheKnots", "",
+    ::testing::Values(CircleCase{"TangentAtTheKnots",
+                                 "",
                                  {{{{100, 0}, 90}, {{0, 100}, 180}, {{-100, 0}, -90}, {{0, -100}, 0}}}},
-                      CircleCase{"TangentBetweenTheKnots", R"(, "position": 0.125)",
+                      CircleCase{"TangentBetweenTheKnots",
+                                 R"(, "position": 0.125)",
                                  {{{{kHalfRoot2, kHalfRoot2}, 135},
                                    {{-kHalfRoot2, kHalfRoot2}, -135},
                                    {{-kHalfRoot2, -kHalfRoot2}, -45},
                                    {{kHalfRoot2, -kHalfRoot2}, 45}}}},
-                      CircleCase{"ChainPointsAtTheNext", R"(, "rotateMode": "chain")",
+                      CircleCase{"ChainPointsAtTheNext",
+                                 R"(, "rotateMode": "chain")",
                                  {{{{100, 0}, 135}, {{0, 100}, -135}, {{-100, 0}, -45}, {{0, -100}, 45}}}},
-                      CircleCase{"RoundAgain", R"(, "position": 1.25)",
+                      CircleCase{"RoundAgain",
+                                 R"(, "position": 1.25)",
                                  {{{{0, 100}, 180}, {{-100, 0}, -90}, {{0, -100}, 0}, {{100, 0}, 90}}}}),
     [](const ::testing::TestParamInfo<CircleCase>& info) { return std::string(info.param.name); });
 
@@ -158,15 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
 // steps), 75 along is at 75; by the setup lengths it is at parameter 0.25, which the curve puts at 49.6875.
 TEST(PathConstraintTest, ConstantSpeedMeasuresTheCurve) {
     for (const bool constantSpeed : {true, false}) {
-        const std::string path = std::string(R"("type": "path", "lengths": [300], "vertexCount": 6, "constantSpeed": )") +
-                                 (constantSpeed ? "true" : "false") +
-                                 R"(, "vertices": [-10, 0, 0, 0, 10, 0, 290, 0, 300, 0, 310, 0])";
+        const std::string path =
+            std::string(R"("type": "path", "lengths": [300], "vertexCount": 6, "constantSpeed": )") +
+            (constantSpeed ? "true" : "false") +
+            R"(, "vertices": [-10, 0, 0, 0, 10, 0, 290, 0, 300, 0, 310, 0])";
         const std::unique_ptr<SkeletonData> data =
             read(onPath(path, R"(, "bones": ["b0"], "positionMode": "fixed", "position": 75)"));
         ASSERT_TRUE(data);
         Skeleton skeleton(*data);
         pose(skeleton);
-        EXPECT_NEAR(skeleton.findBone("b0")->worldX(), constantSpeed ? 75 : 49.6875f, constantSpeed ? 0.1 : 1e-3);
+        EXPECT_NEAR(skeleton.findBone("b0")->worldX(), constantSpeed ? 75 : 49.6875f,
+                    constantSpeed ? 0.1 : 1e-3);
     }
 }
 
@@ -191,13 +207,13 @@ TEST(PathConstraintTest, FollowsThePathsBones) {
 // Position keyed with the 3.x name, spacing with the 4.x one, and the mixes; fixed ones scale with the
 // skeleton.
 TEST(PathConstraintTest, TimelinesKeyPositionSpacingAndMix) {
-    const std::unique_ptr<SkeletonData> data = read(
-        onPath(kLine, R"(, "bones": ["b0", "b1"], "positionMode": "fixed", "spacingMode": "fixed")",
-               R"(, "animations": {"a": {"path": {"along": {
+    const std::unique_ptr<SkeletonData> data =
+        read(onPath(kLine, R"(, "bones": ["b0", "b1"], "positionMode": "fixed", "spacingMode": "fixed")",
+                    R"(, "animations": {"a": {"path": {"along": {
             "position": [{"time": 0, "position": 0}, {"time": 1, "position": 100}],
             "spacing": [{"time": 0, "value": 20}, {"time": 1, "value": 60}],
             "mix": [{"time": 0, "mixRotate": 0, "mixX": 0}, {"time": 1}]}}}})"),
-        0.5f);
+             0.5f);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->findAnimation("a")->timelines().size(), 3u);
     Skeleton skeleton(*data);

@@ -75,15 +75,39 @@ TEST_P(TransformConstraintTest, FollowerTakesWhatItsModeGives) {
 // Local: the follower takes (or adds) the target's pose relative to its parent, and the holder turns it.
 INSTANTIATE_TEST_SUITE_P(
     Cases, TransformConstraintTest,
-    ::testing::Values(
-        ModeCase{"World", "", 30, {0, 100}, 2, 1, 20},
-        ModeCase{"WorldOffsets", R"(, "rotation": 15, "x": 10, "scaleX": 0.5)", 45, {10 * std::sqrt(3.0f), 110}, 2.5f, 1, 20},
-        ModeCase{"WorldHalfMix", R"(, "mixRotate": 0.5, "mixX": 0.5, "mixScaleX": 0.5, "mixShearY": 0.5)", 65, {0, 75}, 1.5f, 1, 10},
-        ModeCase{"WorldHalfMixOlderKeys", R"(, "rotateMix": 0.5, "translateMix": 0.5, "scaleMix": 0.5, "shearMix": 0.5)", 65, {0, 75}, 1.5f, 1, 10},
-        ModeCase{"WorldRelative", R"(, "relative": true)", 130, {0, 150}, 2, 1, 20},
-        ModeCase{"Local", R"(, "local": true)", 120, {-100, 0}, 2, 1, 20},
-        ModeCase{"LocalRelative", R"(, "local": true, "relative": true)", 130, {-100, 50}, 2, 1, 20},
-        ModeCase{"NoMix", R"(, "mixRotate": 0, "mixX": 0, "mixScaleX": 0, "mixShearY": 0)", 100, {0, 50}, 1, 1, 0}),
+    ::testing::Values(ModeCase{"World", "", 30, {0, 100}, 2, 1, 20},
+                      ModeCase{"WorldOffsets",
+                               R"(, "rotation": 15, "x": 10, "scaleX": 0.5)",
+                               45,
+                               {10 * std::sqrt(3.0f), 110},
+                               2.5f,
+                               1,
+                               20},
+                      ModeCase{"WorldHalfMix",
+                               R"(, "mixRotate": 0.5, "mixX": 0.5, "mixScaleX": 0.5, "mixShearY": 0.5)",
+                               65,
+                               {0, 75},
+                               1.5f,
+                               1,
+                               10},
+                      ModeCase{"WorldHalfMixOlderKeys",
+                               R"(, "rotateMix": 0.5, "translateMix": 0.5, "scaleMix": 0.5, "shearMix": 0.5)",
+                               65,
+                               {0, 75},
+                               1.5f,
+                               1,
+                               10},
+                      ModeCase{"WorldRelative", R"(, "relative": true)", 130, {0, 150}, 2, 1, 20},
+                      ModeCase{"Local", R"(, "local": true)", 120, {-100, 0}, 2, 1, 20},
+                      ModeCase{
+                          "LocalRelative", R"(, "local": true, "relative": true)", 130, {-100, 50}, 2, 1, 20},
+                      ModeCase{"NoMix",
+                               R"(, "mixRotate": 0, "mixX": 0, "mixScaleX": 0, "mixShearY": 0)",
+                               100,
+                               {0, 50},
+                               1,
+                               1,
+                               0}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 struct OrderCase {
@@ -122,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConstraintOrderTest,
                          ::testing::Values(OrderCase{"MoveThenTurn", 0, 1, {0, 10}},
                                            OrderCase{"TurnThenMove", 1, 0, {100, 0}},
                                            OrderCase{"FileOrderBreaksTies", 0, 0, {0, 10}}),
-                         [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<OrderCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct TimelineCase {
     const char* name;
