@@ -5,15 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "skeleton/Skeleton.h"
-#include "skeleton/SkeletonJsonReader.h"
+#include "TestSupport.h"
 
 namespace skeleton {
 namespace {
 
-std::unique_ptr<SkeletonData> read(const std::string& json, float scale = 1) {
-    return SkeletonJsonReader(nullptr, scale).readText(json);
-}
+using test::poseAt;
+using test::readSkeleton;
 
 std::string number(float value) {
     return std::to_string(value);
@@ -26,14 +24,6 @@ float degrees(double radians) {
 engine::Vec2 polar(float length, float angle) {
     const double radians = angle * std::acos(-1.0) / 180;
     return {length * static_cast<float>(std::cos(radians)), length * static_cast<float>(std::sin(radians))};
-}
-
-// Posed at time 0 of animation "a" (when there is one), constraints applied.
-void pose(Skeleton& skeleton, float time = 0) {
-    skeleton.setToSetupPose();
-    if (const Animation* animation = skeleton.data().findAnimation("a"))
-        animation->apply(skeleton, time);
-    skeleton.updateWorldTransform();
 }
 
 void expectNear(engine::Vec2 actual, engine::Vec2 expected, float tolerance = 1e-3f) {
@@ -72,10 +62,10 @@ class TwoBoneIkTest : public ::testing::TestWithParam<TwoBoneCase> {};
 // The tip is the lower bone's end, where the hand bone sits: its descendants follow the constraint.
 TEST_P(TwoBoneIkTest, TipReachesAsTheFormatSays) {
     const TwoBoneCase& c = GetParam();
-    const std::unique_ptr<SkeletonData> data = read(arm(c.target, c.ik));
+    const std::unique_ptr<SkeletonData> data = readSkeleton(arm(c.target, c.ik));
     ASSERT_TRUE(data);
     Skeleton skeleton(*data);
-    pose(skeleton);
+    poseAt(skeleton);
     const Bone& upper = *skeleton.findBone("upper");
     const Bone& lower = *skeleton.findBone("lower");
     EXPECT_NEAR(std::remainder(upper.applied().rotation - c.upperRotation, 360.0f), 0, 1e-3);
@@ -127,16 +117,15 @@ class OneBoneIkTest : public ::testing::TestWithParam<OneBoneCase> {};
 // A 50-long bone from the origin.
 TEST_P(OneBoneIkTest, TurnsAndScalesAsTheFormatSays) {
     const OneBoneCase& c = GetParam();
-    const std::unique_ptr<SkeletonData> data =
-        read(R"({"bones": [{"name": "root"},
+    const std::unique_ptr<SkeletonData> data = readSkeleton(R"({"bones": [{"name": "root"},
         {"name": "arm", "parent": "root", "length": 50, "rotation": 10},
-        {"name": "target", "parent": "root", "x": )" +
-             number(c.target.x) + R"(, "y": )" + number(c.target.y) + R"(}],
+        {"name": "target", "parent": "root", "x": )" + number(c.target.x) +
+                                                            R"(, "y": )" + number(c.target.y) + R"(}],
         "ik": [{"name": "point", "bones": ["arm"], "target": "target")" +
-             c.ik + "}]}");
+                                                            c.ik + "}]}");
     ASSERT_TRUE(data);
     Skeleton skeleton(*data);
-    pose(skeleton);
+    poseAt(skeleton);
     const Bone& bone = *skeleton.findBone("arm");
     EXPECT_NEAR(bone.worldRotation(), c.rotation, 1e-3);
     EXPECT_NEAR(bone.worldScaleX(), c.scaleX, 1e-5);
@@ -157,14 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Under a parent turned 90 and scaled 2 along its length, the bone still points at the target.
 TEST(IkConstraintTest, OneBonePointsAtTargetUnderATurnedScaledParent) {
-    const std::unique_ptr<SkeletonData> data = read(R"({"bones": [{"name": "root"},
+    const std::unique_ptr<SkeletonData> data = readSkeleton(R"({"bones": [{"name": "root"},
         {"name": "parent", "parent": "root", "x": 10, "rotation": 90, "scaleX": 2},
         {"name": "arm", "parent": "parent", "x": 5, "length": 50},
         {"name": "target", "parent": "root", "x": 40, "y": 10}],
         "ik": [{"name": "point", "bones": ["arm"], "target": "target"}]})");
     ASSERT_TRUE(data);
     Skeleton skeleton(*data);
-    pose(skeleton);
+    poseAt(skeleton);
     const Bone& arm = *skeleton.findBone("arm");
     expectNear(arm.worldPosition(), {10, 10});
     EXPECT_NEAR(arm.worldRotation(), 0, 1e-3);
@@ -174,18 +163,18 @@ TEST(IkConstraintTest, OneBonePointsAtTargetUnderATurnedScaledParent) {
 // Frame 0 (3.x keys) bends negative at mix 0.5, frame 1 positive at full mix.
 TEST(IkConstraintTest, TimelineKeysMixAndBendDirection) {
     const std::unique_ptr<SkeletonData> data =
-        read(arm({100, 100}, "", R"(, "animations": {"a": {"ik": {"reach": [
+        readSkeleton(arm({100, 100}, "", R"(, "animations": {"a": {"ik": {"reach": [
         {"time": 0, "mix": 0.5, "bendPositive": false}, {"time": 1}]}}})"));
     ASSERT_TRUE(data);
     ASSERT_EQ(data->findAnimation("a")->timelines().size(), 1u);
     Skeleton skeleton(*data);
-    pose(skeleton, 0);
+    poseAt(skeleton, 0);
     EXPECT_NEAR(skeleton.findBone("upper")->applied().rotation, 60, 1e-3);
     EXPECT_EQ(skeleton.constraints().ik()[0].pose().bendDirection, -1);
-    pose(skeleton, 0.5f);
+    poseAt(skeleton, 0.5f);
     EXPECT_FLOAT_EQ(skeleton.constraints().ik()[0].pose().mix, 0.75f);
     EXPECT_EQ(skeleton.constraints().ik()[0].pose().bendDirection, -1);
-    pose(skeleton, 1);
+    poseAt(skeleton, 1);
     EXPECT_NEAR(skeleton.findBone("upper")->applied().rotation, 0, 1e-3);
     expectNear(skeleton.findBone("hand")->worldPosition(), {100, 100});
 }
@@ -193,15 +182,15 @@ TEST(IkConstraintTest, TimelineKeysMixAndBendDirection) {
 // 4.x keys softness, scaled with the skeleton; a curve of two channels.
 TEST(IkConstraintTest, TimelineKeysSoftnessInSkeletonUnits) {
     const std::unique_ptr<SkeletonData> data =
-        read(R"({"skeleton": {"spine": "4.1.17"},)" +
-                 arm({100, 0}, R"(, "softness": 5)", R"(, "animations": {"a": {"ik": {"reach": [
+        readSkeleton(R"({"skeleton": {"spine": "4.1.17"},)" +
+                         arm({100, 0}, R"(, "softness": 5)", R"(, "animations": {"a": {"ik": {"reach": [
         {"time": 0, "softness": 10, "curve": [0.5, 1, 0.5, 1, 0.5, 10, 0.5, 10]}, {"time": 1, "softness": 10}]}}})")
-                     .substr(1),
-             2);
+                             .substr(1),
+                     2);
     ASSERT_TRUE(data);
     EXPECT_FLOAT_EQ(data->ikConstraints()[0].setup.softness, 10);
     Skeleton skeleton(*data);
-    pose(skeleton, 0.5f);
+    poseAt(skeleton, 0.5f);
     EXPECT_FLOAT_EQ(skeleton.constraints().ik()[0].pose().softness, 20);
     EXPECT_FLOAT_EQ(skeleton.constraints().ik()[0].pose().mix, 1);
 }

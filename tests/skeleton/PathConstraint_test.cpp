@@ -6,22 +6,13 @@
 #include <cmath>
 #include <string>
 
-#include "skeleton/Skeleton.h"
-#include "skeleton/SkeletonJsonReader.h"
+#include "TestSupport.h"
 
 namespace skeleton {
 namespace {
 
-std::unique_ptr<SkeletonData> read(const std::string& json, float scale = 1) {
-    return SkeletonJsonReader(nullptr, scale).readText(json);
-}
-
-void pose(Skeleton& skeleton, float time = 0) {
-    skeleton.setToSetupPose();
-    if (const Animation* animation = skeleton.data().findAnimation("a"))
-        animation->apply(skeleton, time);
-    skeleton.updateWorldTransform();
-}
+using test::poseAt;
+using test::readSkeleton;
 
 // From (0, 0) to (300, 0), its handles a third of the way along, so distance and curve parameter agree.
 const std::string kLine = R"("type": "path", "lengths": [300, 0], "vertexCount": 6,
@@ -78,10 +69,10 @@ class PathLineTest : public ::testing::TestWithParam<LineCase> {};
 TEST_P(PathLineTest, BonesSitWhereTheModesSay) {
     const LineCase& c = GetParam();
     const std::unique_ptr<SkeletonData> data =
-        read(onPath(kLine, std::string(R"(, "bones": ["b0", "b1", "b2"])") + c.constraint));
+        readSkeleton(onPath(kLine, std::string(R"(, "bones": ["b0", "b1", "b2"])") + c.constraint));
     ASSERT_TRUE(data);
     Skeleton skeleton(*data);
-    pose(skeleton);
+    poseAt(skeleton);
     expectPlaced(skeleton, {c.placed.begin(), c.placed.end()}, 1e-3f);
 }
 
@@ -137,13 +128,13 @@ class PathCircleTest : public ::testing::TestWithParam<CircleCase> {};
 
 TEST_P(PathCircleTest, BonesGoRoundTheCircle) {
     const CircleCase& c = GetParam();
-    const std::unique_ptr<SkeletonData> data = read(onPath(
+    const std::unique_ptr<SkeletonData> data = readSkeleton(onPath(
         kCircle,
         std::string(R"(, "bones": ["b0", "b1", "b2", "b3"], "spacingMode": "percent", "spacing": 0.25)") +
             c.constraint));
     ASSERT_TRUE(data);
     Skeleton skeleton(*data);
-    pose(skeleton);
+    poseAt(skeleton);
     expectPlaced(skeleton, {c.placed.begin(), c.placed.end()}, 1e-2f);
 }
 
@@ -177,10 +168,10 @@ TEST(PathConstraintTest, ConstantSpeedMeasuresTheCurve) {
             (constantSpeed ? "true" : "false") +
             R"(, "vertices": [-10, 0, 0, 0, 10, 0, 290, 0, 300, 0, 310, 0])";
         const std::unique_ptr<SkeletonData> data =
-            read(onPath(path, R"(, "bones": ["b0"], "positionMode": "fixed", "position": 75)"));
+            readSkeleton(onPath(path, R"(, "bones": ["b0"], "positionMode": "fixed", "position": 75)"));
         ASSERT_TRUE(data);
         Skeleton skeleton(*data);
-        pose(skeleton);
+        poseAt(skeleton);
         EXPECT_NEAR(skeleton.findBone("b0")->worldX(), constantSpeed ? 75 : 49.6875f,
                     constantSpeed ? 0.1 : 1e-3);
     }
@@ -191,7 +182,7 @@ TEST(PathConstraintTest, FollowsThePathsBones) {
     const std::string weighted = R"("type": "path", "vertexCount": 6, "vertices": [
         1, 1, -100, 0, 1,  1, 1, 0, 0, 1,  1, 1, 100, 0, 1,  1, 1, 200, 0, 1,  1, 1, 300, 0, 1,  1, 1, 400, 0, 1])";
     const std::unique_ptr<SkeletonData> data =
-        read(onPath(weighted, R"(, "bones": ["b0"], "positionMode": "fixed", "position": 20)"));
+        readSkeleton(onPath(weighted, R"(, "bones": ["b0"], "positionMode": "fixed", "position": 20)"));
     ASSERT_TRUE(data);
     Skeleton skeleton(*data);
     Bone& track = *skeleton.findBone("track");
@@ -207,17 +198,17 @@ TEST(PathConstraintTest, FollowsThePathsBones) {
 // Position keyed with the 3.x name, spacing with the 4.x one, and the mixes; fixed ones scale with the
 // skeleton.
 TEST(PathConstraintTest, TimelinesKeyPositionSpacingAndMix) {
-    const std::unique_ptr<SkeletonData> data =
-        read(onPath(kLine, R"(, "bones": ["b0", "b1"], "positionMode": "fixed", "spacingMode": "fixed")",
-                    R"(, "animations": {"a": {"path": {"along": {
+    const std::unique_ptr<SkeletonData> data = readSkeleton(
+        onPath(kLine, R"(, "bones": ["b0", "b1"], "positionMode": "fixed", "spacingMode": "fixed")",
+               R"(, "animations": {"a": {"path": {"along": {
             "position": [{"time": 0, "position": 0}, {"time": 1, "position": 100}],
             "spacing": [{"time": 0, "value": 20}, {"time": 1, "value": 60}],
             "mix": [{"time": 0, "mixRotate": 0, "mixX": 0}, {"time": 1}]}}}})"),
-             0.5f);
+        0.5f);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->findAnimation("a")->timelines().size(), 3u);
     Skeleton skeleton(*data);
-    pose(skeleton, 0.5f);
+    poseAt(skeleton, 0.5f);
     const PathPose& keyed = skeleton.constraints().path()[0].pose();
     EXPECT_FLOAT_EQ(keyed.position, 25);
     EXPECT_FLOAT_EQ(keyed.spacing, 20);

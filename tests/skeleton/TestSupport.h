@@ -8,11 +8,26 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
+#include "skeleton/Skeleton.h"
+#include "skeleton/SkeletonJsonReader.h"
 
 namespace skeleton::test {
 
 inline const std::string kRay3k = std::string(PP_SHARED_DIR) + "/external/spine-3.8-ray3k/";
 inline const std::string kPsxDisk = std::string(PP_SHARED_DIR) + "/external/spine-4.1-psx-disk/";
+
+// Skeleton text read without an atlas.
+inline std::unique_ptr<SkeletonData> readSkeleton(const std::string& json, float scale = 1) {
+    return SkeletonJsonReader(nullptr, scale).readText(json);
+}
+
+// The skeleton at time into its animation "a" (the setup pose when it has none), constraints applied.
+inline void poseAt(Skeleton& skeleton, float time = 0) {
+    skeleton.setToSetupPose();
+    if (const Animation* animation = skeleton.data().findAnimation("a"))
+        animation->apply(skeleton, time);
+    skeleton.updateWorldTransform();
+}
 
 // Collects the engine's log lines for as long as it lives.
 class LogLines {

@@ -5,22 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "skeleton/Skeleton.h"
-#include "skeleton/SkeletonJsonReader.h"
+#include "TestSupport.h"
 
 namespace skeleton {
 namespace {
 
-std::unique_ptr<SkeletonData> read(const std::string& json) {
-    return SkeletonJsonReader(nullptr).readText(json);
-}
-
-void pose(Skeleton& skeleton, float time = 0) {
-    skeleton.setToSetupPose();
-    if (const Animation* animation = skeleton.data().findAnimation("a"))
-        animation->apply(skeleton, time);
-    skeleton.updateWorldTransform();
-}
+using test::poseAt;
+using test::readSkeleton;
 
 float angleOf(float x, float y) {
     return static_cast<float>(std::atan2(y, x) * 180 / std::acos(-1.0));
@@ -59,10 +50,10 @@ class TransformConstraintTest : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(TransformConstraintTest, FollowerTakesWhatItsModeGives) {
     const ModeCase& c = GetParam();
-    const std::unique_ptr<SkeletonData> data = read(followerAndTarget(c.constraint));
+    const std::unique_ptr<SkeletonData> data = readSkeleton(followerAndTarget(c.constraint));
     ASSERT_TRUE(data);
     Skeleton skeleton(*data);
-    pose(skeleton);
+    poseAt(skeleton);
     const Bone& follower = *skeleton.findBone("follower");
     EXPECT_NEAR(std::remainder(follower.worldRotation() - c.rotation, 360.0f), 0, 1e-3);
     EXPECT_NEAR(follower.worldX(), c.position.x, 1e-3);
@@ -126,7 +117,7 @@ class ConstraintOrderTest : public ::testing::TestWithParam<OrderCase> {};
 // Turning the parent works the follower out again from its own pose, so a move made before is lost.
 TEST_P(ConstraintOrderTest, AppliesInTheFilesOrder) {
     const OrderCase& c = GetParam();
-    const std::unique_ptr<SkeletonData> data = read(
+    const std::unique_ptr<SkeletonData> data = readSkeleton(
         R"({"bones": [{"name": "root"}, {"name": "parent", "parent": "root"},
         {"name": "follower", "parent": "parent", "x": 10},
         {"name": "spot", "parent": "root", "x": 100}, {"name": "turned", "parent": "root", "rotation": 90}],
@@ -136,7 +127,7 @@ TEST_P(ConstraintOrderTest, AppliesInTheFilesOrder) {
         std::to_string(c.turnOrder) + R"(, "bones": ["parent"], "target": "turned", "mixX": 0}]})");
     ASSERT_TRUE(data);
     Skeleton skeleton(*data);
-    pose(skeleton);
+    poseAt(skeleton);
     EXPECT_NEAR(skeleton.findBone("follower")->worldX(), c.position.x, 1e-4);
     EXPECT_NEAR(skeleton.findBone("follower")->worldY(), c.position.y, 1e-4);
     EXPECT_NEAR(skeleton.findBone("parent")->worldRotation(), 90, 1e-4);
@@ -163,11 +154,11 @@ class TransformTimelineTest : public ::testing::TestWithParam<TimelineCase> {};
 
 // Halfway from no mix to full mix; the y mix follows the x mix, the scale mixes stay at 1.
 TEST_P(TransformTimelineTest, KeysTheMixes) {
-    const std::unique_ptr<SkeletonData> data = read(followerAndTarget(
+    const std::unique_ptr<SkeletonData> data = readSkeleton(followerAndTarget(
         "", std::string(R"(, "animations": {"a": {"transform": {"follow": )") + GetParam().frames + "}}}"));
     ASSERT_TRUE(data);
     Skeleton skeleton(*data);
-    pose(skeleton, 0.5f);
+    poseAt(skeleton, 0.5f);
     const TransformMix& mix = skeleton.constraints().transform()[0].mix();
     EXPECT_FLOAT_EQ(mix.rotate, 0.5f);
     EXPECT_FLOAT_EQ(mix.x, 0.5f);
