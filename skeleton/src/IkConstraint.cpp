@@ -95,8 +95,8 @@ void IkConstraint::applyOne(Bone& bone, engine::Vec2 target) const {
 void IkConstraint::applyTwo(Bone& parent, Bone& child, engine::Vec2 target) const {
     BoneLocal parentPose = parent.applied();
     BoneLocal childPose = child.applied();
-    // As the format has it: the reach along the parent is only its x scale's to stretch (and to keep
-    // while the parent scales unevenly) when the child sits on the parent's x axis.
+    // As the format documents: with stretch, or while the parent scales unevenly, the child's y is taken
+    // as 0, since only a child on the parent's x axis moves out in step with the parent's x scale.
     if (m_pose.stretch || std::abs(std::abs(parentPose.scaleX) - std::abs(parentPose.scaleY)) > kEpsilon) {
         childPose.y = 0;
         child.updateWorldTransform(childPose);
