@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "skeleton/AnimationState.h"
 
 namespace skeleton {
 namespace {
@@ -176,6 +177,24 @@ TEST(IkConstraintTest, TimelineKeysMixAndBendDirection) {
     EXPECT_EQ(skeleton.constraints().ik()[0].pose().bendDirection, -1);
     poseAt(skeleton, 1);
     EXPECT_NEAR(skeleton.findBone("upper")->applied().rotation, 0, 1e-3);
+    expectNear(skeleton.findBone("hand")->worldPosition(), {100, 100});
+}
+
+// What only the replaced animation keyed goes back to the setup pose, constraints' values too.
+TEST(IkConstraintTest, ReplacedAnimationsMixReturnsToSetup) {
+    const std::unique_ptr<SkeletonData> data = readSkeleton(arm({100, 100}, "", R"(, "animations": {
+        "a": {"ik": {"reach": [{"mix": 0, "bendPositive": false}]}}, "b": {}})"));
+    ASSERT_TRUE(data);
+    Skeleton skeleton(*data);
+    AnimationState state(data.get());
+    state.setAnimation(0, "a", true);
+    state.apply(skeleton);
+    EXPECT_FLOAT_EQ(skeleton.constraints().ik()[0].pose().mix, 0);
+    state.setAnimation(0, "b", true);
+    state.apply(skeleton);
+    skeleton.updateWorldTransform();
+    EXPECT_FLOAT_EQ(skeleton.constraints().ik()[0].pose().mix, 1);
+    EXPECT_EQ(skeleton.constraints().ik()[0].pose().bendDirection, 1);
     expectNear(skeleton.findBone("hand")->worldPosition(), {100, 100});
 }
 
