@@ -224,8 +224,10 @@ void Card_View::pressButtonAt(engine::Vec2 point) {
         openStickerPanel();
 }
 
-// Every sticker under the finger sounds; the last one, the highest tag, is the one dragged.
+// Every sticker under the finger sounds; the last one, the highest tag, is the one dragged. Only that one
+// is raised, or one left raised beneath it would be drawn over it once it is dropped.
 void Card_View::pickStickerAt(engine::Vec2 point) {
+    engine::Sprite* picked = nullptr;
     for (int32_t tag = 0; tag < m_stickerCount; ++tag) {
         engine::Sprite* candidate = sticker(tag);
         if (!candidate || !isHit(candidate, point))
@@ -234,8 +236,10 @@ void Card_View::pickStickerAt(engine::Vec2 point) {
         playEffect(kTapSound);
         m_movingSticker = true;
         m_selectedSticker = tag;
-        reorderChild(candidate, kDraggedStickerZOrder);
+        picked = candidate;
     }
+    if (picked)
+        reorderChild(picked, kDraggedStickerZOrder);
 }
 
 bool Card_View::isAnswering(const engine::Node* button, engine::Vec2 point) {

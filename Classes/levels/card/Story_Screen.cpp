@@ -23,10 +23,6 @@ namespace {
 constexpr int kHintZOrder = 100;
 constexpr float kFade = 1.0f;
 
-engine::Engine& theEngine() {
-    return engine::Engine::current();
-}
-
 }  // namespace
 
 engine::Scene* Story_Screen::scene() {
@@ -118,7 +114,7 @@ bool Story_Screen::touchBegan(engine::Vec2 point) {
 }
 
 void Story_Screen::goOn() {
-    theEngine().audio().stopAllEffects();
+    engine::Engine::current().audio().stopAllEffects();
     setKeyboardEnabled(false);
     playEffect("Other button.mp3");
     m_ready = false;
@@ -131,7 +127,7 @@ void Story_Screen::goOn() {
 }
 
 void Story_Screen::OpenPhase() {
-    theEngine().director().replaceSceneWithFade(Card_View::scene(), kFade);
+    engine::Engine::current().director().replaceSceneWithFade(Card_View::scene(), kFade);
 }
 
 void Story_Screen::onKeyReleased(engine::Key /*key*/) {
