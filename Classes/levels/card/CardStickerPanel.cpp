@@ -1,7 +1,6 @@
 #include "levels/card/CardStickerPanel.h"
 
 #include <string>
-#include <utility>
 
 #include "core/Layout.h"
 #include "engine/actions/ScaleTo.h"
@@ -22,9 +21,8 @@ engine::Vec2 raised(float designX, float designY) {
     return {designX * Layout::sx(), designY * Layout::sy() + kRowRaise};
 }
 
-engine::MenuItemImage* pageButton(const char* file, int tag,
-                                  const engine::MenuItemImage::Callback& onButton) {
-    engine::MenuItemImage* button = engine::MenuItemImage::create(file, file, onButton);
+engine::MenuItemImage* pageButton(const char* file, int tag) {
+    engine::MenuItemImage* button = engine::MenuItemImage::create(file, file);
     button->setScaleX(Layout::sx());
     button->setScaleY(Layout::sy());
     button->setTag(tag);
@@ -33,11 +31,15 @@ engine::MenuItemImage* pageButton(const char* file, int tag,
 
 }  // namespace
 
-CardStickerPanel* CardStickerPanel::create(engine::MenuItemImage::Callback onButton) {
-    return engine::createAutoreleased<CardStickerPanel>(std::move(onButton));
+CardStickerPanel* CardStickerPanel::create(const engine::MenuItemImage::Callback& onButton) {
+    CardStickerPanel* panel = engine::createAutoreleased<CardStickerPanel>();
+    if (panel)
+        for (engine::MenuItemImage* button : {panel->m_previousPage, panel->m_nextPage, panel->m_close})
+            button->setCallback(onButton);
+    return panel;
 }
 
-bool CardStickerPanel::init(engine::MenuItemImage::Callback onButton) {
+bool CardStickerPanel::init() {
     if (!Layer::init())
         return false;
     setContentSize({1024 * Layout::sx(), 300 * Layout::sy()});
@@ -46,16 +48,16 @@ bool CardStickerPanel::init(engine::MenuItemImage::Callback onButton) {
     m_frame->setScaleY(Layout::sy());
     m_frame->setPosition(raised(513, 74));
     addChild(m_frame);
-    addPageButtons(onButton);
+    addPageButtons();
     addThumbnails();
-    addCloseButton(onButton);
+    addCloseButton();
     return true;
 }
 
-void CardStickerPanel::addPageButtons(const engine::MenuItemImage::Callback& onButton) {
-    m_previousPage = pageButton("card_Pre.png", kPreviousPageTag, onButton);
+void CardStickerPanel::addPageButtons() {
+    m_previousPage = pageButton("card_Pre.png", kPreviousPageTag);
     m_previousPage->setOpacity(kDimmed);
-    m_nextPage = pageButton("card_next.png", kNextPageTag, onButton);
+    m_nextPage = pageButton("card_next.png", kNextPageTag);
     engine::Menu* menu = engine::Menu::create({m_previousPage, m_nextPage});
     menu->setPosition(raised(511, 74));
     addChild(menu, kMenuZOrder);
@@ -78,8 +80,8 @@ void CardStickerPanel::addThumbnails() {
     }
 }
 
-void CardStickerPanel::addCloseButton(const engine::MenuItemImage::Callback& onButton) {
-    m_close = engine::MenuItemImage::create("card_close.png", "card_close.png", onButton);
+void CardStickerPanel::addCloseButton() {
+    m_close = engine::MenuItemImage::create("card_close.png", "card_close.png");
     m_close->setScale(Layout::sbar());
     m_close->setPosition(raised(931, 140));
     m_close->setTag(kCloseTag);

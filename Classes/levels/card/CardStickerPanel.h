@@ -25,8 +25,9 @@ public:
     static constexpr int kLastPage = kThumbnails / kPerPage - 1;
 
     // Null when the layer cannot be built.
-    static CardStickerPanel* create(engine::MenuItemImage::Callback onButton);
-    bool init(engine::MenuItemImage::Callback onButton);
+    static CardStickerPanel* create(const engine::MenuItemImage::Callback& onButton);
+    // The panel's nodes; create() hands the buttons their callback after.
+    bool init() override;
 
     // Each only while its button is not dimmed and there is a page that way; a button dims at the end.
     void showPreviousPage();
@@ -42,9 +43,9 @@ public:
     [[nodiscard]] engine::MenuItemImage* closeButton() const { return m_close; }
 
 private:
-    void addPageButtons(const engine::MenuItemImage::Callback& onButton);
+    void addPageButtons();
     void addThumbnails();
-    void addCloseButton(const engine::MenuItemImage::Callback& onButton);
+    void addCloseButton();
     void turnPage(int step, engine::MenuItemImage* pressed, engine::MenuItemImage* other);
     // The page shown grows to full scale (or shrinks away) in 0.2 s.
     void scalePage(float scaleX, float scaleY);

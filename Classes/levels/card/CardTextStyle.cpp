@@ -66,15 +66,17 @@ engine::Label* addLine(engine::Node& layer, const LineStyle& style, engine::Vec2
 }  // namespace
 
 CardTextStyle* CardTextStyle::create(int style) {
-    return engine::createAutoreleased<CardTextStyle>(style);
+    if (style < 1 || style > kStyles)
+        return nullptr;
+    CardTextStyle* layer = engine::createAutoreleased<CardTextStyle>();
+    if (layer)
+        layer->addLines(style);
+    return layer;
 }
 
-bool CardTextStyle::init(int style) {
-    if (style < 1 || style > kStyles || !Layer::init())
-        return false;
+void CardTextStyle::addLines(int style) {
     const StyleLines& lines = kStyleLines.at(static_cast<size_t>(style - 1));
     m_title = addLine(*this, lines.title, {504, 602}, 450);
     m_text = addLine(*this, lines.text, {510, 484}, 400, style == kLastStyle);
     m_closing = addLine(*this, lines.closing, {509, 395}, 400);
-    return true;
 }

@@ -15,13 +15,14 @@ public:
 
     // style 1 to kStyles; null for another number or when the layer cannot be built.
     static CardTextStyle* create(int style);
-    bool init(int style);
 
     [[nodiscard]] engine::Label* title() const { return m_title; }
     [[nodiscard]] engine::Label* text() const { return m_text; }
     [[nodiscard]] engine::Label* closing() const { return m_closing; }
 
 private:
+    void addLines(int style);
+
     engine::Label* m_title = nullptr;
     engine::Label* m_text = nullptr;
     engine::Label* m_closing = nullptr;
