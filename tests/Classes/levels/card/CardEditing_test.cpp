@@ -6,7 +6,9 @@
 #include "CardLevelTest.h"
 #include "core/Globals.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/ParticleSystem.h"
 #include "kit/HintAnimation.h"
+#include "kit/ParticleSetup.h"
 #include "levels/card/CardTextStyle.h"
 #include "levels/card/Card_View.h"
 #include "menus/SettingPanel.h"
@@ -95,6 +97,29 @@ TEST_F(CardEditingTest, TextTapsCycleTheFiveStylesOneAtATime) {
         EXPECT_EQ(effectFilesFrom(tapped), (Files{"Tap button.mp3", "lettler selection.mp3"}));
     }
     EXPECT_TRUE(m_view->isTextChosen());
+}
+
+// Silent: the choices' own sounds are all that is heard (above).
+TEST_F(CardEditingTest, CardAndTextChoicesBurstOverTheCardAfterTheirTurn) {
+    start();
+    const auto bursts = [] {
+        size_t count = 0;
+        for (engine::Node* child : Card_particle->children())
+            if (auto* burst = dynamic_cast<engine::ParticleSystem*>(child))
+                count += burst->file() == "ToolCompleteParticle1.plist" &&
+                         burst->position() == engine::Vec2(479, 468);
+        return count;
+    };
+    uint64_t tapped = frame() + 1;
+    tap(kCardButton);
+    stepToFrame(tapped + frames(0.6) - 1);
+    EXPECT_EQ(bursts(), 0u);
+    stepFrames(1);
+    EXPECT_EQ(bursts(), 1u);
+    tapped = frame() + 1;
+    tap(kTextButton);
+    stepToFrame(tapped + frames(0.3));
+    EXPECT_EQ(bursts(), 2u);
 }
 
 TEST_F(CardEditingTest, ACardChangeRemovesEveryStickerAndParksTheText) {
