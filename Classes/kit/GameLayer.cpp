@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/input/KeyListener.h"
 #include "engine/input/MultiTouchListener.h"
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Director.h"
@@ -67,6 +68,10 @@ void GameLayer::listenToFirstTouches() {
         endTouch(*touches.front());
     };
     theEngine().input().addMultiTouchListener(listener, this);
+}
+
+void GameLayer::listenToKeys() {
+    theEngine().input().addKeyListener(engine::KeyListener::createForOwnerLayer(), this);
 }
 
 void GameLayer::trackTouch(const engine::Touch& touch) {

@@ -48,6 +48,9 @@ protected:
     // An all-at-once listener that hands on only the first touch of each event, so a second finger is
     // heard as the first one's moves.
     void listenToFirstTouches();
+    // A key-release listener on this layer: every key reaches onKeyReleased while the layer runs, whether
+    // its key switch is on or off.
+    void listenToKeys();
     // Each gets the touch point in the layer's space; a cancelled touch ends like a lifted one.
     virtual bool touchBegan(engine::Vec2 point) {
         (void)point;
