@@ -63,6 +63,8 @@ STYLES = {
         "startParticleSize": 30.0, "startParticleSizeVariance": 10.0, "finishParticleSize": 24.0,
         "rotationStartVariance": 180.0, "rotationEnd": 360.0, "rotationEndVariance": 360.0,
         "color": (0.6, 0.6, 0.6, 1.0), "colorVariance": (0.4, 0.4, 0.4, 0.0), "finishAlpha": 0.6,
+        # Each piece ends on a colour of its own too; without this they all fade to the same grey.
+        "finishColorVariance": (0.4, 0.4, 0.4, 0.0),
         "blend": ALPHA,
     },
     # Stars and hearts swirling out from the centre to the screen's edges.
@@ -100,12 +102,13 @@ def description(style, texture_name, texture_png):
     start = settings.pop("color")
     finish = settings.pop("finishColor", start[:3] + (settings.pop("finishAlpha", start[3]),))
     variance = settings.pop("colorVariance", (0.0, 0.0, 0.0, 0.0))
+    finish_variance = settings.pop("finishColorVariance", (0.0, 0.0, 0.0, 0.0))
     source, destination = settings.pop("blend")
     values = dict(NEUTRAL, **settings)
     values.update(colour_keys("startColor", start))
     values.update(colour_keys("startColorVariance", variance))
     values.update(colour_keys("finishColor", finish))
-    values.update(colour_keys("finishColorVariance", (0.0, 0.0, 0.0, 0.0)))
+    values.update(colour_keys("finishColorVariance", finish_variance))
     values["blendFuncSource"] = source
     values["blendFuncDestination"] = destination
     values["textureFileName"] = texture_name
