@@ -126,4 +126,17 @@ TEST_F(EatingGameTest, TwentyFiveServingsInTheOrderTheRequestsAskCompleteTheLeve
     EXPECT_EQ(askingCharacter(), 0);
 }
 
+// A source that keeps giving the same value cannot draw for ever: each request takes the first character
+// not full, and for it the first kind it has not eaten.
+TEST_F(EatingGameTest, UnderAConstantDrawTheRequestsTakeTheFirstCharacterAndKindLeft) {
+    const std::vector<Serving> servings = playToCompletion({0});
+    ASSERT_EQ(servings.size(), 25u);
+    for (size_t count = 0; count < servings.size(); ++count) {
+        EXPECT_EQ(servings[count].character, static_cast<int>(count / 5) + 1) << "serving " << count + 1;
+        EXPECT_EQ(servings[count].kind, static_cast<int>(count % 5) + 1) << "serving " << count + 1;
+    }
+    stepToFrame(servings.back().frame + frames(4.0));
+    EXPECT_EQ(countOf(kClosingLine, 0, frame()), 1u);
+}
+
 }  // namespace

@@ -27,6 +27,28 @@ constexpr uint64_t kFirstRequestFrame = 240;
 // one kind, a drag that brings a food to a mouth.
 class EatingLevelTest : public LevelTest<View3_Eating_View> {
 protected:
+    // The first request asks character for kind; every later draw answers then.
+    void startWithFirstRequest(int character, int kind, uint32_t then = 1) {
+        // Five wishes of the closed bubbles and the first mood are drawn while building.
+        std::vector<uint32_t> values{
+            0, 0, 0, 0, 0, 0, static_cast<uint32_t>(character - 1), static_cast<uint32_t>(kind - 1)};
+        values.resize(values.size() + 1000, then);
+        startLevel(values);
+    }
+    // Opens the first request and ends the hint with a tap on a food of another kind.
+    void startAfterHint(int character, int kind, uint32_t then = 1) {
+        startWithFirstRequest(character, kind, then);
+        stepToFrame(kFirstRequestFrame);
+        tapFood(kind == FoodKind::kCake ? FoodKind::kChocolate : FoodKind::kCake);
+        stepToFrame(frame() + frames(1.0));
+    }
+    // A tap on a food of kind that touches no other kind; gives where.
+    engine::Vec2 tapFood(int kind) {
+        const std::optional<engine::Vec2> point = pointOnlyOn(kind);
+        EXPECT_TRUE(point.has_value());
+        tap(point.value_or(engine::Vec2{}));
+        return point.value_or(engine::Vec2{});
+    }
     [[nodiscard]] FoodRequests& requests() const { return m_view->requests(); }
     [[nodiscard]] FoodServing& serving() const { return m_view->serving(); }
     [[nodiscard]] skeleton::SkeletonNode* character(int number) const {
@@ -42,28 +64,36 @@ protected:
         const engine::Sprite* food = serving().item(kind, index);
         return food->scale() > 0 && food->numberOfRunningActions() == 0;
     }
-    // A point on a food of kind on the table where no food of another kind lies; none when there is none.
+    // A point on a food of kind on the table where no food of another kind lies, and, where there is one,
+    // no other food at all; none when there is none.
     [[nodiscard]] std::optional<engine::Vec2> pointOnlyOn(int kind) const {
-        for (int index = 1; index <= FoodKind::kItems; ++index) {
-            if (!isOnTable(kind, index))
-                continue;
-            const engine::Rect box = serving().item(kind, index)->boundingBox();
-            for (float dy = 0.5f; dy < 1; dy += 0.1f)
-                for (float dx = 0.5f; dx < 1; dx += 0.1f) {
-                    const engine::Vec2 point{box.minX() + dx * box.size.width,
-                                             box.minY() + dy * box.size.height};
-                    if (!coveredByOtherKind(kind, point))
+        for (const bool alone : {true, false})
+            for (int index = 1; index <= FoodKind::kItems; ++index)
+                if (isOnTable(kind, index))
+                    if (const std::optional<engine::Vec2> point = pointOn(kind, index, alone))
                         return point;
-                }
-        }
         return std::nullopt;
     }
-    [[nodiscard]] bool coveredByOtherKind(int kind, engine::Vec2 point) const {
+    [[nodiscard]] std::optional<engine::Vec2> pointOn(int kind, int index, bool alone) const {
+        const engine::Rect box = serving().item(kind, index)->boundingBox();
+        for (float dy = 0.1f; dy < 1; dy += 0.1f)
+            for (float dx = 0.1f; dx < 1; dx += 0.1f) {
+                const engine::Vec2 point{box.minX() + dx * box.size.width, box.minY() + dy * box.size.height};
+                if (!coveredByOther(kind, index, point, alone))
+                    return point;
+            }
+        return std::nullopt;
+    }
+    // By an item of another kind, or with sameKindToo by any other item.
+    [[nodiscard]] bool coveredByOther(int kind, int index, engine::Vec2 point, bool sameKindToo) const {
         for (int other = 1; other <= FoodKind::kCount; ++other)
-            for (int index = 1; other != kind && index <= FoodKind::kItems; ++index)
-                if (serving().item(other, index)->scale() > 0 &&
-                    serving().item(other, index)->boundingBox().containsPoint(point))
+            for (int otherIndex = 1; otherIndex <= FoodKind::kItems; ++otherIndex) {
+                const bool self = other == kind && otherIndex == index;
+                const bool counts = other != kind || (sameKindToo && !self);
+                const engine::Sprite* food = serving().item(other, otherIndex);
+                if (counts && food->scale() > 0 && food->boundingBox().containsPoint(point))
                     return true;
+            }
         return false;
     }
     // Where the finger brings a held food of kind so that it lies over character's mouth.
