@@ -1,5 +1,7 @@
 #include "levels/refreshments/View3_Eating_View.h"
 
+#include <array>
+
 #include "core/Globals.h"
 #include "core/Layout.h"
 #include "engine/core/Engine.h"
@@ -37,8 +39,8 @@ const std::array<Tableware, 11> kTableware{{
 }};
 // clang-format on
 
-engine::Vec2 uniformScale(float factor) {
-    return {factor * Layout::sbar(), factor * Layout::sbar()};
+engine::Vec2 meanScale() {
+    return {Layout::sbar(), Layout::sbar()};
 }
 
 }  // namespace
@@ -50,8 +52,6 @@ engine::Scene* View3_Eating_View::scene() {
 View3_Eating_View* View3_Eating_View::create() {
     return engine::createAutoreleased<View3_Eating_View>();
 }
-
-View3_Eating_View::View3_Eating_View() = default;
 
 View3_Eating_View::~View3_Eating_View() {
     // A later visit of the level may already have put its own there.
@@ -93,7 +93,7 @@ engine::Sprite* View3_Eating_View::addHintHand() {
 }
 
 void View3_Eating_View::addChairs() {
-    const engine::Vec2 scale = uniformScale(1);
+    const engine::Vec2 scale = meanScale();
     addSprite("view_3_ chair.png", placed({142, 221}), scale);
     addSprite("view_3_ chair_1.png", placed({327, 308}), scale);
     addSprite("view_3_ chair.png", placed({846, 230}), scale)->setFlippedX(true);
@@ -143,10 +143,9 @@ FoodServing::Foods View3_Eating_View::addFoods() {
     for (const int kind :
          {FoodKind::kChocolate, FoodKind::kSandwich, FoodKind::kCupcake, FoodKind::kCake, FoodKind::kCandy}) {
         const FoodKind& food = FoodKind::numbered(kind);
-        for (int index = 1; index <= FoodKind::kItems; ++index)
-            foods.at(static_cast<size_t>(kind - 1)).at(static_cast<size_t>(index - 1)) =
-                addSprite(food.image, placed(food.homes.at(static_cast<size_t>(index - 1))), uniformScale(1),
-                          food.tableZOrder);
+        FoodServing::Items& items = foods.at(static_cast<size_t>(kind - 1));
+        for (size_t slot = 0; slot < items.size(); ++slot)
+            items[slot] = addSprite(food.image, placed(food.homes.at(slot)), meanScale(), food.tableZOrder);
     }
     return foods;
 }
@@ -155,16 +154,16 @@ FoodServing::Foods View3_Eating_View::addFoods() {
 // first request, so nothing is served before it; the draws stay so the random choices keep their order.
 View3_Eating_View::Bubbles View3_Eating_View::addBubbles() {
     Bubbles bubbles;
-    for (int number = 1; number <= EatingCharacter::kCount; ++number) {
+    for (size_t slot = 0; slot < bubbles.first.size(); ++slot) {
+        const EatingCharacter& character = EatingCharacter::numbered(static_cast<int>(slot) + 1);
         engine::Sprite* bubble =
-            addSprite("view_3_ popup.png", placed(EatingCharacter::numbered(number).bubblePoint), {0, 0},
-                      kBubbleZOrder);
+            addSprite("view_3_ popup.png", placed(character.bubblePoint), {0, 0}, kBubbleZOrder);
         engine::Sprite* picture = engine::Sprite::create("view3_popup3.png");
         const engine::Size size = bubble->contentSize();
         picture->setPosition(size.width / 2, size.height / 2 + 20 * Layout::sy());
         bubble->addChild(picture, kBubblePictureZOrder);
-        bubbles.first.at(static_cast<size_t>(number - 1)) = bubble;
-        bubbles.second.at(static_cast<size_t>(number - 1)) = picture;
+        bubbles.first[slot] = bubble;
+        bubbles.second[slot] = picture;
         (void)nextRandom();
     }
     return bubbles;

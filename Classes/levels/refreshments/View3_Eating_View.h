@@ -28,7 +28,6 @@ public:
     static engine::Scene* scene();
     // Null when the layer cannot be built.
     static View3_Eating_View* create();
-    View3_Eating_View();
     ~View3_Eating_View() override;
     bool init() override;
 
