@@ -1,6 +1,49 @@
 #include "levels/refreshments/View3_Eating_View.h"
 
+#include <array>
+
 #include "core/Globals.h"
+#include "core/Layout.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/KeyListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "kit/ParticleSetup.h"
+#include "levels/refreshments/EatingCharacter.h"
+#include "levels/refreshments/FoodKind.h"
+#include "skeleton/SkeletonNode.h"
+
+namespace {
+
+constexpr int kParticleZOrder = 500;
+constexpr int kHintZOrder = 100;
+constexpr int kBubbleZOrder = 1;
+constexpr int kBubblePictureZOrder = 5;
+constexpr int kGlassZOrder = 10;
+
+struct Tableware {
+    const char* file;
+    engine::Vec2 point;
+    int zOrder;
+};
+
+// clang-format off
+const std::array<Tableware, 11> kTableware{{
+    {"view_3_ plate_1.png", {683, 339}, 0}, {"view_3_ plate_1.png", {511, 344}, 0},
+    {"view_3_ plate_1_small.png", {537, 309}, 0}, {"view_3_ cup-cake_plate.png", {745, 303}, 0},
+    {"view_3_ glass_1_small.png", {342, 305}, kGlassZOrder}, {"view_3_ glass_1.png", {386, 342}, kGlassZOrder},
+    {"view_3_ glass_1_small.png", {571, 345}, kGlassZOrder}, {"view_3_ glass_1.png", {679, 314}, kGlassZOrder},
+    {"view_3_ glass_1.png", {742, 355}, kGlassZOrder},
+    {"view_3_ cake_plate.png", {336, 343}, 0}, {"view_3_ chocolet_plate.png", {273, 306}, 0},
+}};
+// clang-format on
+
+engine::Vec2 meanScale() {
+    return {Layout::sbar(), Layout::sbar()};
+}
+
+}  // namespace
 
 engine::Scene* View3_Eating_View::scene() {
     return sceneHolding<View3_Eating_View>();
@@ -10,6 +53,156 @@ View3_Eating_View* View3_Eating_View::create() {
     return engine::createAutoreleased<View3_Eating_View>();
 }
 
+View3_Eating_View::~View3_Eating_View() {
+    // A later visit of the level may already have put its own there.
+    if (View3_Particle == particleSetup)
+        View3_Particle = nullptr;
+}
+
 bool View3_Eating_View::init() {
-    return initPlaceholder("View3_Eating_View", Settingeating);
+    if (!initLevel(Settingeating))
+        return false;
+    particleSetup = ParticleSetup::create();
+    addChild(particleSetup, kParticleZOrder);
+    View3_Particle = particleSetup;
+    engine::Sprite* hintHand = addHintHand();
+    background = addBackground("view_3_ ipad_background.png");
+    addChairs();
+    const Characters characters = addCharacters();
+    addTableware();
+    const FoodServing::Foods foods = addFoods();
+    const Bubbles bubbles = addBubbles();
+
+    m_requests = std::make_unique<FoodRequests>(*this, bubbles.first, bubbles.second, hintHand);
+    m_expressions = std::make_unique<EatingExpressions>(*this, characters.first, characters.second);
+    m_feedback = std::make_unique<EatingFeedback>(*this, *m_requests);
+    m_serving = std::make_unique<FoodServing>(*this, foods, *m_requests, *m_expressions, *m_feedback);
+    startTimers();
+    if (isIphone5)
+        narrowForWideScreen(background, 1.5f);
+    listenToKeys();
+    listenToTouches();
+    return true;
+}
+
+// --- building ---
+
+engine::Sprite* View3_Eating_View::addHintHand() {
+    const engine::Size window = engine::Engine::current().director().winSize();
+    return addSprite("OldHand.png", {window.width / 2, window.height / 2}, {0, 0}, kHintZOrder);
+}
+
+void View3_Eating_View::addChairs() {
+    const engine::Vec2 scale = meanScale();
+    addSprite("view_3_ chair.png", placed({142, 221}), scale);
+    addSprite("view_3_ chair_1.png", placed({327, 308}), scale);
+    addSprite("view_3_ chair.png", placed({846, 230}), scale)->setFlippedX(true);
+    addSprite("view_3_ chair_1.png", placed({668, 301}), scale);
+    addSprite("view_3_ chair_1.png", placed({498, 302}), scale);
+}
+
+// Pet 2 goes first, so that it sits behind pet 1.
+View3_Eating_View::Characters View3_Eating_View::addCharacters() {
+    Characters characters;
+    EatingExpressions::Pets& pets = characters.first;
+    pets[1] = addCharacter(2);
+    pets[0] = addCharacter(1);
+    pets[2] = addCharacter(3);
+    pets[3] = addCharacter(4);
+    characters.second = addCharacter(EatingCharacter::kGirl);
+    return characters;
+}
+
+// The animations it starts with are replaced at once by the first mood.
+skeleton::SkeletonNode* View3_Eating_View::addCharacter(int number) {
+    const EatingCharacter& character = EatingCharacter::numbered(number);
+    skeleton::SkeletonNode* node =
+        addSkeleton(character.skeletonName, "idle", false, placed(character.position), character.nodeScale());
+    if (number == EatingCharacter::kGirl) {
+        node->addAnimation(1, "idle_Eb", false, 0);
+        node->addAnimation(1, "Happy", false, 0);
+        return node;
+    }
+    node->addAnimation(1, "Idle_Eb", false, 0);
+    node->addAnimation(1, "idle", true, 0);
+    engine::Sprite* dress = engine::Sprite::create(character.dressFile);
+    dress->setPosition(character.dressPoint);
+    node->addChild(dress);
+    return node;
+}
+
+void View3_Eating_View::addTableware() {
+    addPlacedSprite("view_3_ table.png", {506, 169});
+    for (const Tableware& piece : kTableware)
+        addPlacedSprite(piece.file, piece.point, piece.zOrder);
+}
+
+// The candies go last, above the rest of the food.
+FoodServing::Foods View3_Eating_View::addFoods() {
+    FoodServing::Foods foods{};
+    for (const int kind :
+         {FoodKind::kChocolate, FoodKind::kSandwich, FoodKind::kCupcake, FoodKind::kCake, FoodKind::kCandy}) {
+        const FoodKind& food = FoodKind::numbered(kind);
+        FoodServing::Items& items = foods.at(static_cast<size_t>(kind - 1));
+        for (size_t slot = 0; slot < items.size(); ++slot)
+            items[slot] = addSprite(food.image, placed(food.homes.at(slot)), meanScale(), food.tableZOrder);
+    }
+    return foods;
+}
+
+// Closed until a request opens one. Each bubble's first wish is drawn and let go: no bubble asks before the
+// first request, so nothing is served before it; the draws stay so the random choices keep their order.
+View3_Eating_View::Bubbles View3_Eating_View::addBubbles() {
+    Bubbles bubbles;
+    for (size_t slot = 0; slot < bubbles.first.size(); ++slot) {
+        const EatingCharacter& character = EatingCharacter::numbered(static_cast<int>(slot) + 1);
+        engine::Sprite* bubble =
+            addSprite("view_3_ popup.png", placed(character.bubblePoint), {0, 0}, kBubbleZOrder);
+        engine::Sprite* picture = engine::Sprite::create("view3_popup3.png");
+        const engine::Size size = bubble->contentSize();
+        picture->setPosition(size.width / 2, size.height / 2 + 20 * Layout::sy());
+        bubble->addChild(picture, kBubblePictureZOrder);
+        bubbles.first[slot] = bubble;
+        bubbles.second[slot] = picture;
+        (void)nextRandom();
+    }
+    return bubbles;
+}
+
+void View3_Eating_View::startTimers() {
+    m_requests->openNextAfter(4.0f);
+    m_expressions->start();
+    scheduleOnce([this] { keyPadTouch(); }, 3.0f, "keyPadTouch");
+    scheduleOnce([this] { m_feedback->first_vocal(); }, 1.0f, "first_vocal");
+}
+
+// --- keys and touches ---
+
+void View3_Eating_View::listenToKeys() {
+    engine::Engine::current().input().addKeyListener(engine::KeyListener::createForOwnerLayer(), this);
+}
+
+void View3_Eating_View::keyPadTouch() {
+    setKeyboardEnabled(true);
+}
+
+// Two back keys in one frame would each start a way out.
+void View3_Eating_View::onKeyReleased(engine::Key /*key*/) {
+    if (isLeaving)
+        return;
+    isLeaving = true;
+    leaveForLevelSelection();
+}
+
+bool View3_Eating_View::touchBegan(engine::Vec2 point) {
+    m_serving->touchBegan(point);
+    return true;
+}
+
+void View3_Eating_View::touchMoved(engine::Vec2 point) {
+    m_serving->touchMoved(point);
+}
+
+void View3_Eating_View::touchEnded(engine::Vec2 /*point*/) {
+    m_serving->touchEnded();
 }

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "EatingLevelTest.h"
+#include "core/Globals.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "menus/SettingPanel.h"
+
+namespace {
+
+using refreshments_testing::EatingLevelTest;
+using refreshments_testing::Files;
+using refreshments_testing::frames;
+using refreshments_testing::kFirstRequestFrame;
+
+// Later draws answer 1: "NOT THIS 1 .mp3" among the refusal lines.
+constexpr const char* kRefusalLine = "NOT THIS 1 .mp3";
+const engine::Vec2 kAwayFromTheTable{512, 620};
+const engine::Vec2 kEmptyTable{512, 200};
+
+class EatingTouchTest : public EatingLevelTest {
+protected:
+    // Down on point in the next frame, up at kAwayFromTheTable a frame later; gives the frame of the end.
+    uint64_t pickAndDropAway(engine::Vec2 point) {
+        touch(engine::TouchPhase::Began, point);
+        stepFrames(1);
+        touch(engine::TouchPhase::Moved, kAwayFromTheTable);
+        stepFrames(1);
+        touch(engine::TouchPhase::Ended, kAwayFromTheTable);
+        stepFrames(1);
+        return frame();
+    }
+    struct HeldFood {
+        int kind;
+        int index;
+    };
+    void expectFlownHome(const std::vector<HeldFood>& foods, uint64_t letGo) {
+        // The flight's first step comes in the frame after the touch's end.
+        stepToFrame(letGo + frames(0.25));
+        for (const HeldFood& held : foods) {
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << held.kind << " item " << held.index << ", on its way");
+            const engine::Sprite* food = serving().item(held.kind, held.index);
+            EXPECT_GT(food->numberOfRunningActions(), 0u);
+            EXPECT_NE(food->position(), home(held));
+            EXPECT_EQ(food->localZOrder(), 10);
+        }
+        stepFrames(1);
+        for (const HeldFood& held : foods) {
+            SCOPED_TRACE(testing::Message() << "kind " << held.kind << " item " << held.index << ", home");
+            const engine::Sprite* food = serving().item(held.kind, held.index);
+            EXPECT_EQ(food->numberOfRunningActions(), 0u);
+            EXPECT_EQ(food->position(), home(held));
+            EXPECT_EQ(food->localZOrder(),
+                      FoodKind::numbered(held.kind).homeZOrders.at(static_cast<size_t>(held.index - 1)));
+        }
+    }
+    static engine::Vec2 home(const HeldFood& held) {
+        return FoodKind::numbered(held.kind).homes.at(static_cast<size_t>(held.index - 1));
+    }
+};
+
+TEST_F(EatingTouchTest, TheFirstTouchOnAFoodEndsTheHintAndIsNeverRefused) {
+    // Pet 3 asks for a cupcake; the first touch picks a cake.
+    startWithFirstRequest(3, FoodKind::kCupcake);
+    stepToFrame(kFirstRequestFrame + 10);
+    const uint64_t letGo = pickAndDropAway(*pointOnlyOn(FoodKind::kCake));
+
+    EXPECT_FALSE(requests().isGuiding());
+    const engine::Sprite* hand = requests().hintSprite();
+    EXPECT_EQ(hand->scale(), 0.0f);
+    EXPECT_EQ(hand->position(), engine::Vec2(100000, 100000));
+    EXPECT_EQ(hand->numberOfRunningActions(), 0u);
+    EXPECT_EQ(animationOf(EatingCharacter::kGirl), "Down");
+    stepToFrame(letGo + frames(2.0));
+    EXPECT_EQ(effectFilesFrom(kFirstRequestFrame + 1), Files{"Tap button.mp3"});
+    EXPECT_TRUE(Settingeating->menu()->isVisible());
+}
+
+TEST_F(EatingTouchTest, ARefusedFoodIsAnsweredAtOnceAndFliesHomeWithItsKindsZOrder) {
+    startAfterHint(3, FoodKind::kCupcake);
+    const uint64_t picked = frame() + 1;
+    touch(engine::TouchPhase::Began, *pointOnlyOn(FoodKind::kSandwich));
+    stepFrames(1);
+    const int index = serving().selection(FoodKind::kSandwich);
+    ASSERT_NE(index, 0);
+    EXPECT_EQ(effectFilesFrom(picked), (Files{"Tap button.mp3", "unlike.mp3"}));
+    EXPECT_FALSE(Settingeating->menu()->isVisible());
+    EXPECT_EQ(animationOf(EatingCharacter::kGirl), "Ignore_Food");
+    EXPECT_EQ(animationOf(1), "Sad_Idle_Eb");
+    EXPECT_EQ(animationOf(3), "Idle");
+
+    touch(engine::TouchPhase::Moved, FoodServing::dropSquare(3).origin);
+    stepFrames(1);
+    touch(engine::TouchPhase::Ended, kAwayFromTheTable);
+    stepFrames(1);
+    EXPECT_EQ(requests().servings(), 0);
+    EXPECT_TRUE(Settingeating->menu()->isVisible());
+    expectFlownHome({{FoodKind::kSandwich, index}}, frame());
+    stepToFrame(picked + frames(0.7));
+    EXPECT_EQ(effectFilesFrom(picked).back(), kRefusalLine);
+}
+
+struct RefusalCase {
+    uint64_t framesApart;
+    size_t lines;
+};
+
+void PrintTo(const RefusalCase& refusal, std::ostream* out) {
+    *out << refusal.framesApart << " frames apart";
+}
+
+class EatingRefusalLineTest : public EatingTouchTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(EatingRefusalLineTest, RefusalLinesAreAtLeastASecondAndAHalfApart) {
+    startAfterHint(3, FoodKind::kCupcake);
+    const uint64_t first = frame() + 1;
+    tapFood(FoodKind::kCake);
+    stepToFrame(first + GetParam().framesApart - 1);
+    tapFood(FoodKind::kChocolate);
+    stepToFrame(frame() + frames(3.0));
+    EXPECT_EQ(countOf(kRefusalLine, first, frame()), GetParam().lines);
+    EXPECT_EQ(countOf("unlike.mp3", first, frame()), 2u);
+}
+
+// The lock after a touch keeps picks at least 61 frames apart.
+INSTANTIATE_TEST_SUITE_P(Apart, EatingRefusalLineTest,
+                         ::testing::Values(RefusalCase{61, 1}, RefusalCase{89, 1}, RefusalCase{90, 2}));
+
+TEST_F(EatingTouchTest, AFoodAtTheMouthOfACharacterWhoDoesNotAskForItIsNotServed) {
+    startAfterHint(3, FoodKind::kCupcake);
+    EXPECT_EQ(bringTo(FoodKind::kCupcake, 2), 0u);
+    const uint64_t letGo = frame();
+    EXPECT_EQ(requests().servings(), 0);
+    EXPECT_EQ(requests().wantedKind(3), FoodKind::kCupcake);
+    EXPECT_EQ(countOf("unlike.mp3", 0, frame()), 0u);
+    EXPECT_EQ(eatingBursts(), 0u);
+    stepToFrame(letGo + frames(1.0));
+    EXPECT_NE(bringTo(FoodKind::kCupcake, 3), 0u);
+    EXPECT_EQ(requests().servings(), 1);
+}
+
+TEST_F(EatingTouchTest, AServedFoodIsEatenAtTheMouthWithABurstWhereItWas) {
+    startAfterHint(3, FoodKind::kCupcake);
+    const uint64_t served = bringTo(FoodKind::kCupcake, 3);
+    ASSERT_NE(served, 0u);
+    int eatenIndex = 0;
+    for (int index = 1; index <= FoodKind::kItems; ++index)
+        if (serving().item(FoodKind::kCupcake, index)->numberOfRunningActions() > 0)
+            eatenIndex = index;
+    ASSERT_NE(eatenIndex, 0);
+    const engine::Sprite* food = serving().item(FoodKind::kCupcake, eatenIndex);
+    EXPECT_EQ(food->position(), FoodServing::dropSquare(3).origin);
+    EXPECT_EQ(requests().wantedKind(3), 0);
+    EXPECT_TRUE(requests().hasEaten(3, FoodKind::kCupcake));
+    EXPECT_EQ(eatingBursts(), 1u);
+    EXPECT_EQ(animationOf(3), "Eat");
+    EXPECT_EQ(animationOf(EatingCharacter::kGirl), "Happy");
+
+    stepToFrame(served + frames(0.8) + 1);
+    EXPECT_EQ(food->scale(), 0.0f);
+    EXPECT_EQ(food->numberOfRunningActions(), 0u);
+    stepToFrame(served + frames(2.0));
+    EXPECT_EQ(eatingBursts(), 0u) << "a burst goes once its particles are done";
+    EXPECT_EQ(requests().bubble(3)->scale(), 0.0f);
+}
+
+// Between a serving and the next request the served kind is still the requested one.
+TEST_F(EatingTouchTest, UntilTheNextRequestOnlyTheServedKindIsNotRefused) {
+    startAfterHint(3, FoodKind::kCupcake);
+    const uint64_t served = bringTo(FoodKind::kCupcake, 3);
+    stepToFrame(frame() + frames(1.0));
+    const uint64_t sameKind = frame() + 1;
+    tapFood(FoodKind::kCupcake);
+    EXPECT_EQ(effectFilesFrom(sameKind), Files{"Tap button.mp3"});
+    stepToFrame(frame() + frames(1.0));
+    ASSERT_LT(frame(), served + frames(3.0) - 1);
+    const uint64_t otherKind = frame() + 1;
+    tapFood(FoodKind::kCake);
+    EXPECT_EQ(effectFilesFrom(otherKind), (Files{"Tap button.mp3", "unlike.mp3"}));
+}
+
+// A cake asked for and a candy under the same finger: both are held, and both fly home.
+TEST_F(EatingTouchTest, EveryFoodTheTouchHoldsFliesHome) {
+    startAfterHint(3, FoodKind::kCake);
+    const engine::Vec2 overlap{643, 335};
+    ASSERT_TRUE(serving().item(FoodKind::kCandy, 1)->boundingBox().containsPoint(overlap));
+    ASSERT_TRUE(serving().item(FoodKind::kCake, 1)->boundingBox().containsPoint(overlap));
+    touch(engine::TouchPhase::Began, overlap);
+    stepFrames(1);
+    const int cake = serving().selection(FoodKind::kCake);
+    ASSERT_NE(cake, 0);
+    ASSERT_EQ(serving().selection(FoodKind::kCandy), 1);
+    touch(engine::TouchPhase::Moved, kAwayFromTheTable);
+    stepFrames(1);
+    touch(engine::TouchPhase::Ended, kAwayFromTheTable);
+    stepFrames(1);
+    const uint64_t letGo = frame();
+    expectFlownHome({{FoodKind::kCake, cake}, {FoodKind::kCandy, 1}}, letGo);
+}
+
+struct LockCase {
+    const char* name;
+    bool onFood;
+};
+
+void PrintTo(const LockCase& lock, std::ostream* out) {
+    *out << lock.name;
+}
+
+class EatingInputLockTest : public EatingTouchTest, public ::testing::WithParamInterface<LockCase> {};
+
+// For a second after every touch neither a touch nor the back key reaches the game.
+TEST_P(EatingInputLockTest, NothingIsHeardForASecondAfterATouchEnds) {
+    startAfterHint(3, FoodKind::kCupcake);
+    const uint64_t ended = frame() + 1;
+    if (GetParam().onFood)
+        tapFood(FoodKind::kCupcake);
+    else
+        tap(kEmptyTable);
+    ASSERT_EQ(frame(), ended);
+    const engine::Vec2 cupcake = *pointOnlyOn(FoodKind::kCupcake);
+    stepToFrame(ended + frames(1.0) - 1);
+    const uint64_t locked = frame() + 1;
+    queueBackKey();
+    tap(cupcake);
+    EXPECT_TRUE(effectFilesFrom(locked).empty());
+    EXPECT_TRUE(replacements().empty());
+    tap(cupcake);
+    EXPECT_EQ(effectFilesFrom(locked), Files{"Tap button.mp3"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, EatingInputLockTest,
+                         ::testing::Values(LockCase{"a food", true},
+                                           LockCase{"the table with no food", false}));
+
+}  // namespace
