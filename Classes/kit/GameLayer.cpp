@@ -1,7 +1,13 @@
 #include "kit/GameLayer.h"
 
+#include "core/Globals.h"
 #include "core/Layout.h"
 #include "core/SkeletonLoader.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -111,6 +117,17 @@ engine::Sprite* GameLayer::addPlacedSprite(const std::string& file, engine::Vec2
 engine::Sprite* GameLayer::addBackground(const std::string& file) {
     const engine::Size window = theEngine().director().winSize();
     return addSprite(file, {window.width / 2, window.height / 2}, {Layout::sx(), Layout::sy()});
+}
+
+engine::Sprite* GameLayer::addCornerButton(const std::string& file) {
+    const float s = Layout::sbar();
+    engine::Sprite* button = addSprite(
+        file, {66 * Layout::sx() - 2.5f * static_cast<float>(I5_Width), 708 * Layout::sy()}, {s, s});
+    engine::Sequence* swell =
+        engine::Sequence::create({engine::ScaleTo::create(0.2f, s + 0.1f), engine::ScaleTo::create(0.2f, s)});
+    button->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::DelayTime::create(1.0f), engine::Repeat::create(swell, 2)})));
+    return button;
 }
 
 skeleton::SkeletonNode* GameLayer::addSkeleton(const std::string& name, const std::string& animation,

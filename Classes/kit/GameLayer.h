@@ -70,6 +70,9 @@ protected:
     engine::Sprite* addPlacedSprite(const std::string& file, engine::Vec2 designPoint, int localZOrder = 0);
     // Centred and stretched over the window.
     engine::Sprite* addBackground(const std::string& file);
+    // The way out in the top-left corner, at (66 sx - 2.5 I5_Width, 708 sy) and scale sbar: after every
+    // second at rest it swells twice.
+    engine::Sprite* addCornerButton(const std::string& file);
     skeleton::SkeletonNode* addSkeleton(const std::string& name, const std::string& animation, bool loop,
                                         engine::Vec2 position, engine::Vec2 scale, int localZOrder = 0);
     // A particle system at full scale at point; not yet added.

@@ -9,8 +9,6 @@
 #include "engine/actions/EaseBackOut.h"
 #include "engine/actions/EaseBounceOut.h"
 #include "engine/actions/MoveTo.h"
-#include "engine/actions/Repeat.h"
-#include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -79,14 +77,7 @@ void Level_Selection::buildBoards() {
 }
 
 void Level_Selection::buildHomeButton() {
-    const float s = Layout::sbar();
-    m_homeButton =
-        addSprite("stting_Home.png",
-                  {66 * Layout::sx() - 2.5f * static_cast<float>(I5_Width), 708 * Layout::sy()}, {s, s});
-    engine::Sequence* swell =
-        engine::Sequence::create({engine::ScaleTo::create(0.2f, s + 0.1f), engine::ScaleTo::create(0.2f, s)});
-    m_homeButton->runAction(engine::RepeatForever::create(
-        engine::Sequence::create({engine::DelayTime::create(1.0f), engine::Repeat::create(swell, 2)})));
+    m_homeButton = addCornerButton("stting_Home.png");
 }
 
 void Level_Selection::LevelShow() {
