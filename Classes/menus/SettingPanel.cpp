@@ -4,9 +4,6 @@
 
 #include "core/Globals.h"
 #include "core/Layout.h"
-#include "core/demoClass.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseBackOut.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
@@ -15,12 +12,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "engine/services/ImageCache.h"
+#include "kit/SceneCapture.h"
 #include "menus/DressUpPanelHooks.h"
 #include "menus/Level_Selection.h"
 #include "menus/SceneRegistry.h"
@@ -34,7 +30,6 @@ constexpr float kLeaveDelay = 0.25f;
 constexpr float kUnfoldTime = 1.0f;
 constexpr float kEnableDelay = 2.0f;
 constexpr float kShareLock = 3.0f;
-constexpr float kShareDelay = 1.0f;
 const char* const kEnableKey = "EnabledPanel";
 
 engine::Engine& theEngine() {
@@ -272,36 +267,19 @@ void SettingPanel::capture() {
     m_shareBusy = true;
     scheduleOnce([this] { share_Manage(); }, kShareLock, "share_Manage");
     click();
-    theEngine().images().removeUnusedImages();
-    const engine::Size size = window();
-    engine::RenderTarget* target =
-        engine::RenderTarget::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    renderParentWithoutPanel(*target);
-    target->saveToFileAsync("Image_Save.png");
-    runAction(engine::Sequence::create({engine::DelayTime::create(kShareDelay), engine::CallFunc::create([] {
-                                            // The host must find the whole new picture.
-                                            engine::RenderTarget::finishPendingSave();
-                                            demoClass::Open_Share_Sheet();
-                                        })}));
-}
-
-void SettingPanel::renderParentWithoutPanel(engine::RenderTarget& target) {
     engine::Node* scene = parent();
     if (!scene)
         return;
     auto* dressUp = Selected_Level == 4 ? dynamic_cast<DressUpPanelHooks*>(scene) : nullptr;
-    const float scaleX = scene->scaleX();
-    const float scaleY = scene->scaleY();
-    scene->setScale(1.0f);
-    setVisible(false);
-    if (dressUp)
-        dressUp->hideall();
-    target.render(*scene);
-    scene->setScaleX(scaleX);
-    scene->setScaleY(scaleY);
-    setVisible(true);
-    if (dressUp)
-        dressUp->showall();
+    SceneCapture::shareLayer(*scene, *this, [this, dressUp](bool shown) {
+        setVisible(shown);
+        if (!dressUp)
+            return;
+        if (shown)
+            dressUp->showall();
+        else
+            dressUp->hideall();
+    });
 }
 
 void SettingPanel::share_Manage() {

@@ -7,7 +7,6 @@
 namespace engine {
 class Menu;
 class MenuItemImage;
-class RenderTarget;
 }  // namespace engine
 
 // The panel every level carries: a gear that unfolds level selection, music, sound effects and share, plus
@@ -52,7 +51,6 @@ private:
     void switchMusic();
     void switchEffects();
     void capture();
-    void renderParentWithoutPanel(engine::RenderTarget& target);
     void goPrevious();
     void goNext();
     // The parent's key input goes off only where there is a level to go to.

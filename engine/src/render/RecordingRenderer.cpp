@@ -7,7 +7,8 @@ void RecordingRenderer::drawFrame(const DrawList& list) {
     ++m_framesDrawn;
 }
 
-std::vector<uint8_t> RecordingRenderer::drawOffscreen(const DrawList&, int, int) {
+std::vector<uint8_t> RecordingRenderer::drawOffscreen(const DrawList& list, int, int) {
+    m_lastOffscreen = list;
     return {};
 }
 

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// For tests: draws nothing, keeps a copy of the last frame's draw list. The quads' images are not owned
-// and may be gone once the frame is over: compare them by address only.
+// For tests: draws nothing, keeps a copy of the last frame's draw list and of the last off-screen one. The
+// quads' images are not owned and may be gone once the frame is over: compare them by address only.
 class RecordingRenderer : public Renderer {
 public:
     void drawFrame(const DrawList& list) override;
@@ -16,9 +16,11 @@ public:
 
     [[nodiscard]] const DrawList& lastFrame() const { return m_lastFrame; }
     [[nodiscard]] size_t framesDrawn() const { return m_framesDrawn; }
+    [[nodiscard]] const DrawList& lastOffscreen() const { return m_lastOffscreen; }
 
 private:
     DrawList m_lastFrame;
+    DrawList m_lastOffscreen;
     size_t m_framesDrawn = 0;
 };
 

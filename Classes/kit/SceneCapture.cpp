@@ -1,0 +1,41 @@
+#include "kit/SceneCapture.h"
+
+#include "core/demoClass.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/services/ImageCache.h"
+
+namespace {
+
+constexpr float kShareDelay = 1.0f;
+
+}  // namespace
+
+void SceneCapture::shareLayer(engine::Node& layer, engine::Node& runner,
+                              const std::function<void(bool)>& showParts) {
+    engine::Engine& theEngine = engine::Engine::current();
+    theEngine.images().removeUnusedImages();
+    const engine::Size window = theEngine.director().winSize();
+    engine::RenderTarget* target =
+        engine::RenderTarget::create(static_cast<int>(window.width), static_cast<int>(window.height));
+    const float scaleX = layer.scaleX();
+    const float scaleY = layer.scaleY();
+    layer.setScale(1.0f);
+    showParts(false);
+    target->render(layer);
+    layer.setScaleX(scaleX);
+    layer.setScaleY(scaleY);
+    showParts(true);
+    target->saveToFileAsync("Image_Save.png");
+    runner.runAction(
+        engine::Sequence::create({engine::DelayTime::create(kShareDelay), engine::CallFunc::create([] {
+                                      // The host must find the whole new picture.
+                                      engine::RenderTarget::finishPendingSave();
+                                      demoClass::Open_Share_Sheet();
+                                  })}));
+}
