@@ -40,6 +40,9 @@ public:
     static uint32_t nextRandom();
     // One of files, drawn with one random number modulo their count.
     static const char* oneOf(const SoundFiles& files);
+    // Whether point, in node's parent's space, lies in node's box. A node at scale 0 (a board not yet
+    // popped in) has a box of no size, which nothing can hit.
+    [[nodiscard]] static bool isHit(const engine::Node* node, engine::Vec2 point);
 
 protected:
     // A one-by-one listener on this layer: touchBegan claims the touch by returning true, and only the
@@ -59,8 +62,6 @@ protected:
     virtual void touchMoved(engine::Vec2 point) { (void)point; }
     virtual void touchEnded(engine::Vec2 point) { (void)point; }
     [[nodiscard]] engine::Vec2 touchPoint() const { return m_touchPoint; }
-    // A node at scale 0 (a board not yet popped in) has a box of no size, which nothing can hit.
-    [[nodiscard]] static bool isHit(const engine::Node* node, engine::Vec2 point);
 
     engine::Sprite* addSprite(const std::string& file, engine::Vec2 position, engine::Vec2 scale,
                               int localZOrder = 0);

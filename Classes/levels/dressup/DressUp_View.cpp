@@ -1,6 +1,58 @@
 #include "levels/dressup/DressUp_View.h"
 
+#include <string>
+
 #include "core/Globals.h"
+#include "core/Layout.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseBackOut.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+#include "kit/ParticleSetup.h"
+#include "kit/SceneCapture.h"
+#include "kit/SoundAction.h"
+#include "levels/dressup/Charecter_Selection.h"
+#include "levels/dressup/Wardrobe.h"
+#include "menus/Level_Selection.h"
+#include "menus/SettingPanel.h"
+
+namespace {
+
+// Where a node waits while it must be out of reach.
+constexpr engine::Vec2 kOffScreen{100000, 100000};
+constexpr const char* kClick = "Other button.mp3";
+constexpr const char* kUnlockKey = "ManageMultitoouch";
+constexpr int kButtonZOrder = 100;
+constexpr int kBurstZOrder = 100;
+
+engine::Engine& theEngine() {
+    return engine::Engine::current();
+}
+
+float inset() {
+    return static_cast<float>(I5_Width);
+}
+
+engine::Vec2 insetPoint(float x, float y) {
+    return {x * Layout::sx() - inset(), y * Layout::sy()};
+}
+
+// The pet chosen in the selection; pet 1 when none was, as when the scene is opened on its own.
+int chosenCharacter() {
+    return Selected_Char >= 1 && Selected_Char <= 4 ? Selected_Char : 1;
+}
+
+}  // namespace
+
+DressUp_View::DressUp_View() = default;
+DressUp_View::~DressUp_View() = default;
 
 engine::Scene* DressUp_View::scene() {
     return sceneHolding<DressUp_View>();
@@ -11,5 +63,182 @@ DressUp_View* DressUp_View::create() {
 }
 
 bool DressUp_View::init() {
-    return initPlaceholder("DressUp_View", settingDressup);
+    if (!initLevel(settingDressup))
+        return false;
+    theEngine().audio().stopAllEffects();
+    const int pet = chosenCharacter();
+    const Outfit arrivedIn = Outfit::stored(pet);
+    isTouchLocked = true;
+    setTouchEnabled(true);
+    background = addBackground("DressUp_ipad_background.png");
+    particles = ParticleSetup::create();
+    addChild(particles, kBurstZOrder);
+    // This scene has a previous button of its own and no next level.
+    settingPanel()->previousButton()->setPosition(kOffScreen);
+    settingPanel()->nextButton()->setPosition(kOffScreen);
+    addButtons();
+    carpet = addPlacedSprite("DressUp_carpet.png", {632, 160});
+    m_wardrobe = std::make_unique<Wardrobe>(*this, pet, arrivedIn);
+    characterLayer = engine::Layer::create();
+    addChild(characterLayer);
+    rig = CharacterRig::forDressUp(*characterLayer, pet, arrivedIn);
+    startExpressionTimer();
+    m_wardrobe->addFlyingItems();
+    scheduleOnce([this] { m_wardrobe->First_ComeAction(); }, 0.5f, "First_ComeAction");
+    playEffect("TIME TO DRESS UP .mp3");
+    schedule([this](float) { PhaseComplate(); }, 0, "PhaseComplate");
+    scheduleOnce([this] { keyPadTouch(); }, 3.0f, "keyPadTouch");
+    if (isIphone5)
+        narrowForWideScreen(background, 1.5f);
+    // The key input is the layer's own switch, so that switching it off silences the back key.
+    setKeyboardEnabled(true);
+    listenToTouches();
+    return true;
+}
+
+void DressUp_View::addButtons() {
+    const float unit = Layout::sbar();
+    doneButton = addSprite("stting_Done.png", {966 * Layout::sx() + 2 * inset(), 713 * Layout::sy()},
+                           {unit, unit}, kButtonZOrder);
+    homeButton = addSprite("Setting_2_1.png", kOffScreen, {unit, unit}, kButtonZOrder);
+    shareButton = addSprite("Setting_5_1.png", kOffScreen, {unit, unit}, kButtonZOrder);
+    previousButton = addSprite("stting_Pre.png", Layout::point(703, 713), {unit, unit});
+}
+
+// RandomEXp1 to RandomEXp4: only the shown pet's runs.
+void DressUp_View::startExpressionTimer() {
+    schedule([this](float) { rig.showExpression(CharacterRig::expression(nextRandom())); }, 1.0f,
+             "RandomEXp" + std::to_string(rig.character));
+}
+
+void DressUp_View::ManageMultitoouch() {
+    isTouchLocked = false;
+}
+
+void DressUp_View::unlockTouchesAfter(float seconds) {
+    scheduleOnce([this] { ManageMultitoouch(); }, seconds, kUnlockKey);
+}
+
+void DressUp_View::SetClothman() {
+    m_wardrobe->worn().store(rig.character);
+}
+
+void DressUp_View::hideall() {
+    setButtonsVisible(false);
+    m_wardrobe->setVisible(false);
+}
+
+void DressUp_View::showall() {
+    setButtonsVisible(true);
+    m_wardrobe->setVisible(true);
+}
+
+void DressUp_View::setButtonsVisible(bool visible) {
+    for (engine::Sprite* button : {doneButton, homeButton, shareButton, previousButton})
+        button->setVisible(visible);
+}
+
+void DressUp_View::keyPadTouch() {
+    setKeyboardEnabled(true);
+}
+
+void DressUp_View::sharemanage() {
+    isSharing = false;
+}
+
+void DressUp_View::PhaseComplate() {
+    if (!m_wardrobe->allKindsTried())
+        return;
+    settingDressup->OpenSettingPanel();
+    pulseForever(doneButton);
+    unschedule("PhaseComplate");
+}
+
+void DressUp_View::FullScreenParticle() {
+    const bool pretty = (nextRandom() & 1) == 0;
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(0.4f),
+         pretty ? SoundAction::create("WOW YOU LOOK SO PRETTY NOW .mp3", 2.5f, 0)
+                : SoundAction::create("YOU TOTTALY READY FOR THE PARTY LET'S ROCK .mp3", 3.5f, 0)}));
+    particles->ResetParticle(true, Layout::point(512, 768), 0.5f);
+}
+
+void DressUp_View::SharScren() {
+    playEffect(kClick);
+    SceneCapture::shareLayer(*this, *this, [this](bool shown) { setButtonsVisible(shown); });
+}
+
+bool DressUp_View::touchBegan(engine::Vec2 point) {
+    if (isHit(previousButton, point) && !isTouchLocked)
+        goPrevious();
+    if (isHit(doneButton, point))
+        finishDressing();
+    if (isHit(shareButton, point) && !isTouchLocked && !isSharing)
+        startSharing();
+    if (isHit(homeButton, point))
+        goHome();
+    if (!isTouchLocked)
+        m_wardrobe->touch(point);
+    return true;
+}
+
+void DressUp_View::goPrevious() {
+    playEffect(kClick);
+    lockTouches();
+    unlockTouchesAfter(1.0f);
+    pulse(previousButton);
+    SetClothman();
+    setTouchEnabled(false);
+    theEngine().director().replaceSceneWithFade(Charecter_Selection::scene(), 1.5f);
+}
+
+void DressUp_View::finishDressing() {
+    playEffect(kClick);
+    pulse(doneButton);
+    homeButton->setPosition(insetPoint(47, 713));
+    shareButton->setPosition(insetPoint(143, 713));
+    doneButton->setPosition(kOffScreen);
+    settingDressup->setPosition(kOffScreen);
+    previousButton->setPosition(insetPoint(47, 620));
+    pulseForever(homeButton);
+    FullScreenParticle();
+    m_wardrobe->putAway();
+    // A first fill called off would have lifted the lock that previous and share wait for.
+    if (isTouchLocked && !isScheduled(kUnlockKey))
+        unlockTouchesAfter(0.7f);
+}
+
+void DressUp_View::startSharing() {
+    scheduleOnce([this] { sharemanage(); }, 3.0f, "sharemanage");
+    isSharing = true;
+    playEffect(kClick);
+    pulse(shareButton);
+    lockTouches();
+    unlockTouchesAfter(1.0f);
+    scheduleOnce([this] { SharScren(); }, 0.2f, "SharScren");
+}
+
+void DressUp_View::goHome() {
+    setKeyboardEnabled(false);
+    playEffect(kClick);
+    SetClothman();
+    pulse(homeButton);
+    setTouchEnabled(false);
+    theEngine().director().replaceSceneWithFade(Level_Selection::scene(), 1.0f);
+}
+
+void DressUp_View::pulse(engine::Sprite* button) {
+    const float unit = Layout::sbar();
+    button->runAction(engine::EaseBackOut::create(engine::Sequence::create(
+        {engine::ScaleTo::create(0.5f, 0.9f * unit), engine::ScaleTo::create(0.5f, unit)})));
+}
+
+void DressUp_View::pulseForever(engine::Sprite* button) {
+    const float unit = Layout::sbar();
+    button->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::ScaleTo::create(0.2f, 0.9f * unit), engine::ScaleTo::create(0.2f, unit)})));
+}
+
+void DressUp_View::onKeyReleased(engine::Key /*key*/) {
+    leaveFor(Charecter_Selection::scene(), 1.0f);
 }

@@ -1,16 +1,92 @@
 #pragma once
 
-#include "menus/DressUpPanelHooks.h"
-#include "menus/LevelPlaceholder.h"
+#include <memory>
 
-// A placeholder until the level's own scene is built.
-class DressUp_View : public LevelPlaceholder, public DressUpPanelHooks {
+#include "engine/core/Vec2.h"
+#include "levels/common/LevelLayer.h"
+#include "levels/dressup/CharacterRig.h"
+#include "menus/DressUpPanelHooks.h"
+
+namespace engine {
+class Layer;
+class Scene;
+class Sprite;
+}  // namespace engine
+class ParticleSetup;
+class Wardrobe;
+
+// Level 4's dress-up: the pet chosen in the selection stands large on a carpet, the wardrobe on the left
+// dresses it, and done clears the wardrobe away for home, share and previous. The outfit goes back into the
+// item globals when the child leaves by home, previous or the setting panel's level selection, not by the
+// back key. Every node is a child of the layer (the rig's through characterLayer), which owns it; the fields
+// only look at them.
+class DressUp_View : public LevelLayer, public DressUpPanelHooks {
 public:
+    DressUp_View();
+    ~DressUp_View() override;
+
+    // A new scene holding one DressUp_View.
     static engine::Scene* scene();
+    // Null when the layer cannot be built.
     static DressUp_View* create();
     bool init() override;
 
-    void SetClothman() override {}
-    void hideall() override {}
-    void showall() override {}
+    // isTouchLocked = false; run only from this layer's timer.
+    void ManageMultitoouch();
+    // isTouchLocked = true until a later unlockTouchesAfter lifts it.
+    void lockTouches() { isTouchLocked = true; }
+    // ManageMultitoouch once after seconds, replacing one still to come.
+    void unlockTouchesAfter(float seconds);
+    // The outfit worn now goes into the globals of this pet.
+    void SetClothman() override;
+    // The four buttons and the whole wardrobe, out of a shared picture and back.
+    void hideall() override;
+    void showall() override;
+    // Timer callbacks.
+    void keyPadTouch();
+    void sharemanage();
+    void PhaseComplate();
+    void FullScreenParticle();
+    void SharScren();
+    // Any key goes back to the selection, keeping nothing of this visit.
+    void onKeyReleased(engine::Key key) override;
+
+    // The pet shown: Selected_Char, or pet 1 when that names none (the scene opened on its own).
+    [[nodiscard]] int character() const { return rig.character; }
+    [[nodiscard]] const CharacterRig& characterRig() const { return rig; }
+    [[nodiscard]] Wardrobe& wardrobe() const { return *m_wardrobe; }
+    [[nodiscard]] ParticleSetup& burstLayer() const { return *particles; }
+    [[nodiscard]] bool isLocked() const { return isTouchLocked; }
+    [[nodiscard]] engine::Sprite* done() const { return doneButton; }
+    [[nodiscard]] engine::Sprite* home() const { return homeButton; }
+    [[nodiscard]] engine::Sprite* share() const { return shareButton; }
+    [[nodiscard]] engine::Sprite* previous() const { return previousButton; }
+
+private:
+    void addButtons();
+    void addCharacter(const Outfit& outfit);
+    void startExpressionTimer();
+    bool touchBegan(engine::Vec2 point) override;
+    void goPrevious();
+    void finishDressing();
+    void startSharing();
+    void goHome();
+    void setButtonsVisible(bool visible);
+    void pulse(engine::Sprite* button);
+    void pulseForever(engine::Sprite* button);
+
+    engine::Sprite* background = nullptr;
+    bool isSharing = false;
+    engine::Sprite* doneButton = nullptr;
+    engine::Sprite* homeButton = nullptr;
+    engine::Sprite* shareButton = nullptr;
+    engine::Sprite* previousButton = nullptr;
+    ParticleSetup* particles = nullptr;
+    engine::Sprite* carpet = nullptr;
+    engine::Layer* characterLayer = nullptr;
+    CharacterRig rig;
+    // The wardrobe, panels, buttons, thumbnails and the items in flight, its nodes children of this layer.
+    std::unique_ptr<Wardrobe> m_wardrobe;
+    // The wardrobe, previous and share ignore taps while it is set.
+    bool isTouchLocked = true;
 };
