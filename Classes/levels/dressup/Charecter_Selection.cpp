@@ -136,9 +136,9 @@ bool Charecter_Selection::touchBegan(engine::Vec2 point) {
 
 int Charecter_Selection::characterAt(engine::Vec2 point) const {
     for (int character = 1; character <= kCharacters; ++character) {
-        const engine::Vec2 middle = markers.at(slot(character))->position();
-        if (point.x >= middle.x - kSquareHalf && point.x <= middle.x + kSquareHalf &&
-            point.y >= middle.y - kSquareHalf && point.y <= middle.y + kSquareHalf)
+        const engine::Vec2 corner =
+            markers.at(slot(character))->position() - engine::Vec2(kSquareHalf, kSquareHalf);
+        if (engine::Rect(corner, {2 * kSquareHalf, 2 * kSquareHalf}).containsPoint(point))
             return character;
     }
     return 0;

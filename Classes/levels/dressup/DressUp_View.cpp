@@ -84,7 +84,7 @@ bool DressUp_View::init() {
     rig = CharacterRig::forDressUp(*characterLayer, pet, arrivedIn);
     startExpressionTimer();
     m_wardrobe->addFlyingItems();
-    scheduleOnce([this] { m_wardrobe->First_ComeAction(); }, 0.5f, "First_ComeAction");
+    m_wardrobe->comeInAfter(0.5f);
     playEffect("TIME TO DRESS UP .mp3");
     schedule([this](float) { PhaseComplate(); }, 0, "PhaseComplate");
     scheduleOnce([this] { keyPadTouch(); }, 3.0f, "keyPadTouch");
@@ -149,7 +149,7 @@ void DressUp_View::sharemanage() {
 void DressUp_View::PhaseComplate() {
     if (!m_wardrobe->allKindsTried())
         return;
-    settingDressup->OpenSettingPanel();
+    settingPanel()->OpenSettingPanel();
     pulseForever(doneButton);
     unschedule("PhaseComplate");
 }
@@ -198,7 +198,7 @@ void DressUp_View::finishDressing() {
     homeButton->setPosition(insetPoint(47, 713));
     shareButton->setPosition(insetPoint(143, 713));
     doneButton->setPosition(kOffScreen);
-    settingDressup->setPosition(kOffScreen);
+    settingPanel()->setPosition(kOffScreen);
     previousButton->setPosition(insetPoint(47, 620));
     pulseForever(homeButton);
     FullScreenParticle();

@@ -138,6 +138,10 @@ void Wardrobe::addFlyingItems() {
             addSprite(m_view, Outfit::wornImage(m_character, kind, 1), Layout::point(246, 631), 0);
 }
 
+void Wardrobe::comeInAfter(float delay) {
+    m_view.scheduleOnce([this] { First_ComeAction(); }, delay, kComeKey);
+}
+
 void Wardrobe::popUpSounds() {
     m_view.runAction(engine::Repeat::create(SoundAction::create("Tool Pop up.mp3", 0.2f, 0), 3));
 }

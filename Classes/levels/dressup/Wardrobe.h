@@ -21,6 +21,8 @@ public:
     Wardrobe(DressUp_View& view, int character, const Outfit& arrivedIn);
     // The copies that fly to the pet, over everything built before.
     void addFlyingItems();
+    // First_ComeAction once after delay seconds.
+    void comeInAfter(float delay);
 
     // Timer callbacks: the wardrobe comes in, the shown category's thumbnails fly into their slots, and an
     // item arrives on the pet.
