@@ -1,5 +1,6 @@
 #include "levels/dressup/Wardrobe.h"
 
+#include <array>
 #include <string>
 
 #include "core/Globals.h"
@@ -41,41 +42,22 @@ struct KindLook {
     GameLayer::SoundFiles lines;
 };
 
+// clang-format off
 const std::array<KindLook, 3> kLooks{{
-    {"DressUp_dress_off.png",
-     "DressUp_dress_on.png",
-     566,
-     566,
-     642,
-     "1. sparkle.mp3",
-     &Wardrobe::SetDressOnChar,
-     "SetDressOnChar",
-     &Wardrobe::appriciationDress,
+    {"DressUp_dress_off.png", "DressUp_dress_on.png", 566, 566, 642, "1. sparkle.mp3",
+     &Wardrobe::SetDressOnChar, "SetDressOnChar", &Wardrobe::appriciationDress,
      {"AMAZING .mp3", "AWESOME DRESS .mp3", "GEAT STYLE .mp3", "BEAUTIFUL DRESS .mp3", "AUDIO 04/WOW .mp3",
       "LOVELY DRESS .mp3", "TOO GOOD .mp3"}},
-    {"DressUp_cap_off.png",
-     "DressUp_cap_on.png",
-     387,
-     387,
-     466,
-     "2. sparkle.mp3",
-     &Wardrobe::SetCapOnChar,
-     "SetCapOnChar",
-     &Wardrobe::appriciationCap,
+    {"DressUp_cap_off.png", "DressUp_cap_on.png", 387, 387, 466, "2. sparkle.mp3",
+     &Wardrobe::SetCapOnChar, "SetCapOnChar", &Wardrobe::appriciationCap,
      {"FANTASTIC .mp3", "STYLISH CAP .mp3", "SUPER COOL .mp3", "GEAT STYLE .mp3", "TOO GOOD .mp3",
       "MY FAVORITE CAP .mp3", "TOO GOOD .mp3"}},
-    {"DressUp_goggle_off.png",
-     "DressUp_goggle_on.png",
-     206,
-     225,
-     297,
-     "3. sparkle.mp3",
-     &Wardrobe::SetgoglOnChar,
-     "SetgoglOnChar",
-     &Wardrobe::appriciationGogle,
+    {"DressUp_goggle_off.png", "DressUp_goggle_on.png", 206, 225, 297, "3. sparkle.mp3",
+     &Wardrobe::SetgoglOnChar, "SetgoglOnChar", &Wardrobe::appriciationGogle,
      {"FANTASTIC .mp3", "TERRIFIC GLERES.mp3", "SUPER COOL .mp3", "TOO GOOD .mp3", "WOW .mp3",
       "COOL GLERES .mp3"}},
 }};
+// clang-format on
 
 const KindLook& lookOf(ItemKind kind) {
     return kLooks.at(static_cast<size_t>(kind));
