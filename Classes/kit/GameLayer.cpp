@@ -159,6 +159,13 @@ void GameLayer::narrowForWideScreen(engine::Sprite* background, float background
     background->setScaleX(backgroundScaleX);
 }
 
+void GameLayer::openForInput(engine::Sprite* background, float backgroundScaleX) {
+    if (isIphone5)
+        narrowForWideScreen(background, backgroundScaleX);
+    setKeyboardEnabled(true);
+    listenToTouches();
+}
+
 void GameLayer::leaveFor(engine::Scene* scene, float fade) {
     setKeyboardEnabled(false);
     theEngine().audio().stopAllEffects();

@@ -83,6 +83,9 @@ protected:
     // The wide-screen layout: everything narrowed about the centre while the background, widened by
     // backgroundScaleX, still fills it.
     void narrowForWideScreen(engine::Sprite* background, float backgroundScaleX = 1.25f);
+    // A scene's layer built: narrowed where the screen is wide, the back key on through the layer's own
+    // switch (so that switching it off silences the key) and the touches heard one by one.
+    void openForInput(engine::Sprite* background, float backgroundScaleX = 1.25f);
 
     // The back key's way out: this layer's keys go off, every effect stops, and scene replaces the
     // running one through a round fade of fade seconds.

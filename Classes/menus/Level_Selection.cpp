@@ -52,12 +52,8 @@ bool Level_Selection::init() {
     buildBoards();
     scheduleOnce([this] { LevelShow(); }, 1.0f, "LevelShow");
     buildHomeButton();
-    if (isIphone5)
-        narrowForWideScreen(m_background);
     scheduleOnce([this] { ShowMOre(); }, 1.0f, "ShowMOre");
-    // The key input is the layer's own switch, so that switching it off silences the back key.
-    setKeyboardEnabled(true);
-    listenToTouches();
+    openForInput(m_background);
     return true;
 }
 

@@ -67,11 +67,7 @@ bool Charecter_Selection::init() {
     startExpressionTimers();
     scheduleOnce([this] { StartingSound(); }, 0.1f, "StartingSound");
     scheduleOnce([this] { keyPadTouch(); }, 3.0f, "keyPadTouch");
-    if (isIphone5)
-        narrowForWideScreen(background, 1.5f);
-    // The key input is the layer's own switch, so that switching it off silences the back key.
-    setKeyboardEnabled(true);
-    listenToTouches();
+    openForInput(background, 1.5f);
     return true;
 }
 

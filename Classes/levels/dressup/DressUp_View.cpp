@@ -88,11 +88,7 @@ bool DressUp_View::init() {
     playEffect("TIME TO DRESS UP .mp3");
     schedule([this](float) { PhaseComplate(); }, 0, "PhaseComplate");
     scheduleOnce([this] { keyPadTouch(); }, 3.0f, "keyPadTouch");
-    if (isIphone5)
-        narrowForWideScreen(background, 1.5f);
-    // The key input is the layer's own switch, so that switching it off silences the back key.
-    setKeyboardEnabled(true);
-    listenToTouches();
+    openForInput(background, 1.5f);
     return true;
 }
 

@@ -13,8 +13,6 @@
 namespace {
 
 using dressup_testing::DressUpLevelTest;
-using dressup_testing::frames;
-using dressup_testing::PlayedEffect;
 using engine::Vec2;
 
 class Charecter_SelectionTest : public DressUpLevelTest<Charecter_Selection> {

@@ -13,9 +13,6 @@
 
 namespace dressup_testing {
 
-using ::frames;
-using ::PlayedEffect;
-
 // The four pets' skeleton files, by the atlas that keys the skeleton cache.
 inline const std::array<std::string, 4> kAtlases{"DressUp_Character_1.atlas", "DressUp_Character_2.atlas",
                                                  "DressUp_character_3.atlas", "DressUp_character_4_1.atlas"};

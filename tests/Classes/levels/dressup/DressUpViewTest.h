@@ -13,6 +13,8 @@ namespace dressup_testing {
 inline constexpr uint64_t kComeFrame = 30;
 inline constexpr uint64_t kFillFrame = 90;
 inline constexpr uint64_t kUnlockFrame = 132;
+// Random values that let no put-on say a line (mod 100 is even) and draw Happy every second.
+inline const std::vector<uint32_t> kQuiet{0};
 
 // The dress-up of one pet, with taps on the wardrobe as the child gives them.
 class DressUpViewTest : public DressUpLevelTest<DressUp_View> {

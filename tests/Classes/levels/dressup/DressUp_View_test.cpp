@@ -21,13 +21,11 @@
 namespace {
 
 using dressup_testing::DressUpViewTest;
-using dressup_testing::frames;
+using dressup_testing::kQuiet;
 using dressup_testing::kUnlockFrame;
-using dressup_testing::PlayedEffect;
 using engine::Vec2;
 using Files = std::vector<std::string>;
 
-const std::vector<uint32_t> kQuiet{0};
 constexpr Vec2 kOffScreen{100000, 100000};
 
 class DressUpSceneTest : public DressUpViewTest {

@@ -15,16 +15,12 @@
 namespace {
 
 using dressup_testing::DressUpViewTest;
-using dressup_testing::frames;
 using dressup_testing::kComeFrame;
 using dressup_testing::kFillFrame;
+using dressup_testing::kQuiet;
 using dressup_testing::kUnlockFrame;
-using dressup_testing::PlayedEffect;
 using engine::Vec2;
 using Files = std::vector<std::string>;
-
-// Random values that let no put-on say a line (mod 100 is even) and draw Happy every second.
-const std::vector<uint32_t> kQuiet{0};
 
 struct KindCase {
     ItemKind kind;
