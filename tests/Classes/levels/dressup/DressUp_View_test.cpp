@@ -130,7 +130,8 @@ TEST_F(DressUpSceneTest, ShareDrawsThePetWithoutTheButtonsAndHandsItToTheHostASe
     stepFrames(frames(1.0));
     const uint64_t shareFrame = frame() + 1;
     tap(m_view->share()->position());
-    EXPECT_EQ(framesUntil("capture", 30), static_cast<int>(shareFrame + frames(0.2) - frame()));
+    const int untilCapture = static_cast<int>(shareFrame + frames(0.2) - frame());
+    EXPECT_EQ(framesUntil("capture", 30), untilCapture);
     const std::vector<std::string> captured = fieldOfAll<std::string>("capture", "file");
     ASSERT_EQ(captured.size(), 1u);
     EXPECT_EQ(captured[0], m_engine.files().writablePath("Image_Save.png"));
