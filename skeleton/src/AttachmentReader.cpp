@@ -49,8 +49,9 @@ void AttachmentReader::read(Skin& skin, size_t slot, const std::string& name, co
     }
     if (type != "region" && type != "mesh" && type != "linkedmesh")
         return;
+    // The region is named by path, else by the attachment's own name, else by its key in the skin.
     const AtlasRegion* region = nullptr;
-    if (!findRegion(json::string(value, "path", name), region))
+    if (!findRegion(json::string(value, "path", json::string(value, "name", name)), region))
         return;
     const Color color = json::color(value, "color", Color{});
     if (type == "region") {
