@@ -29,6 +29,9 @@ size_t requireIndex(float value, size_t limit) {
     return static_cast<size_t>(value);
 }
 
+// Far above the rounding of texture coordinates, far below a pixel of any page.
+constexpr float kPageTolerance = 1e-5f;
+
 }  // namespace
 
 bool AttachmentReader::findRegion(const std::string& path, const AtlasRegion*& region) const {
@@ -62,12 +65,25 @@ void AttachmentReader::read(Skin& skin, size_t slot, const std::string& name, co
             json::number(value, "height", 32) * m_scale};
         skin.add(slot, std::make_unique<RegionAttachment>(name, region, color, placement));
     } else if (type == "mesh") {
-        skin.add(slot, std::make_unique<MeshAttachment>(name, region, color, readMeshGeometry(value)));
+        addMesh(skin, slot, std::make_unique<MeshAttachment>(name, region, color, readMeshGeometry(value)));
     } else {
         m_linkedMeshes.push_back(
             {&skin, slot, name, json::string(value, "parent", ""), json::string(value, "skin", ""), region,
              color, json::number(value, "width", 0) * m_scale, json::number(value, "height", 0) * m_scale});
     }
+}
+
+// A mesh over a region stripped of whitespace at the page's edge maps that whitespace off the page; the
+// renderer leaves that part out, which is what it would show, but the artist may want to know.
+void AttachmentReader::addMesh(Skin& skin, size_t slot, std::unique_ptr<MeshAttachment> mesh) const {
+    const bool offPage = std::ranges::any_of(mesh->uvs(), [](engine::Vec2 uv) {
+        return uv.x < -kPageTolerance || uv.x > 1 + kPageTolerance || uv.y < -kPageTolerance ||
+               uv.y > 1 + kPageTolerance;
+    });
+    if (offPage && engine::Engine::hasCurrent())
+        engine::Engine::current().log().debug(
+            "Mesh %s reaches past the edge of its atlas page: that part is not drawn", mesh->name().c_str());
+    skin.add(slot, std::move(mesh));
 }
 
 MeshGeometry AttachmentReader::readMeshGeometry(const json::Value& value) const {
@@ -158,8 +174,9 @@ void AttachmentReader::resolveLinkedMeshes(const std::function<Skin*(const std::
             MeshGeometry geometry = mesh->geometry();
             geometry.width = linked.width;
             geometry.height = linked.height;
-            linked.skin->add(linked.slot, std::make_unique<MeshAttachment>(
-                                              linked.name, linked.region, linked.color, std::move(geometry)));
+            addMesh(*linked.skin, linked.slot,
+                    std::make_unique<MeshAttachment>(linked.name, linked.region, linked.color,
+                                                     std::move(geometry)));
         }
         if (waiting.size() == m_linkedMeshes.size())
             throw MalformedSkeleton("linked mesh without parent");

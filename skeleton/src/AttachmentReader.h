@@ -42,6 +42,8 @@ private:
 
     // False when the atlas lacks the region (logged); region stays null without an atlas.
     bool findRegion(const std::string& path, const AtlasRegion*& region) const;
+    // Adds the mesh to skin, reporting a mesh that maps part of itself off its page.
+    void addMesh(Skin& skin, size_t slot, std::unique_ptr<MeshAttachment> mesh) const;
     [[nodiscard]] MeshGeometry readMeshGeometry(const json::Value& value) const;
     // Paths have no uvs: they say how many control points they have.
     [[nodiscard]] std::unique_ptr<Attachment> readPath(const std::string& name,

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/render/Image.h"
+#include "engine/render/Pixels.h"
 
 namespace engine {
 namespace {
@@ -23,23 +24,8 @@ std::vector<uint8_t> pixelsOf(std::initializer_list<Color4> colors) {
     return rgba;
 }
 
-struct Picture {
-    std::vector<uint8_t> rgba;
-    int width = 0;
-    [[nodiscard]] Color4 at(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * width + x) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
-    }
-};
-
-testing::AssertionResult near(Color4 actual, Color4 expected, int tolerance) {
-    const auto off = [&](uint8_t a, uint8_t e) { return std::abs(int(a) - int(e)) > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
-        off(actual.a, expected.a))
-        return testing::AssertionFailure() << "got (" << int(actual.r) << "," << int(actual.g) << ","
-                                           << int(actual.b) << "," << int(actual.a) << ")";
-    return testing::AssertionSuccess();
-}
+using testing::near;
+using testing::Picture;
 
 TexturedQuad makeQuad(const Image* image, AffineTransform transform, Size size, Color4 color,
                       BlendMode blend = BlendMode::Normal) {
@@ -165,6 +151,25 @@ INSTANTIATE_TEST_SUITE_P(
                         list.add(redTriangle({0, 1, 2}));
                     },
                     {{620, 648, kRed}, {690, 578, kBlack}}},
+        PictureCase{"MeshReachingPastItsImageKeepsItsBatch",
+                    [](DrawList& list, const Image&, const Image& white) {
+                        // u runs from -0.5 at x 600 to 1 at x 750: the third left of the square is off
+                        // the image. The unrelated triangle after it shares its batch.
+                        TriangleMesh square;
+                        square.image = &white;
+                        square.vertices = {{{600, 100}, {-0.5f, 1}, kGreen},
+                                           {{750, 100}, {1, 1}, kGreen},
+                                           {{750, 200}, {1, 0}, kGreen},
+                                           {{600, 200}, {-0.5f, 0}, kGreen}};
+                        square.indices = {0, 1, 2, 2, 3, 0};
+                        list.add(square);
+                        TriangleMesh other = redTriangle({0, 1, 2});
+                        other.image = &white;
+                        for (MeshVertex& v : other.vertices)
+                            v.position.x += 300;
+                        list.add(other);
+                    },
+                    {{640, 618, kBlack}, {660, 618, kGreen}, {740, 580, kGreen}, {920, 648, kRed}}},
         PictureCase{"MeshTriangleWithAMissingVertexIsLeftOutAlone",
                     [](DrawList& list, const Image&, const Image&) {
                         list.add(redTriangle({0, 1, 2, 0, 7, 2, 0, 1, 2}));

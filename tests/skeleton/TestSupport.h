@@ -74,10 +74,11 @@ public:
 
     // Writes text to name inside the folder and returns its full path.
     std::string write(const std::string& name, const std::string& text) const {
-        const std::string path = (m_path / name).string();
+        const std::string path = this->path(name);
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
+    [[nodiscard]] std::string path(const std::string& name) const { return (m_path / name).string(); }
 
 private:
     std::filesystem::path m_path;

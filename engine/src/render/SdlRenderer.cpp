@@ -7,6 +7,7 @@
 #include <numbers>
 #include <span>
 
+#include "engine/render/ConvexClipper.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -49,6 +50,16 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
 
 SDL_Color sdlColor(Color4 c) {
     return {c.r, c.g, c.b, c.a};
+}
+
+SDL_Vertex sdlVertex(const MeshVertex& v, const AffineTransform& view) {
+    return {toPoint(view.apply(v.position)), sdlColor(v.color), {v.uv.x, v.uv.y}};
+}
+
+constexpr Vec2 kWholeTexture[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+bool onTexture(Vec2 uv) {
+    return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1;
 }
 
 // An empty source stands for the whole image.
@@ -293,9 +304,15 @@ void SdlRenderer::drawMesh(const TriangleMesh& mesh, const AffineTransform& view
     if (mesh.image && !texture)
         return;
     joinBatch(texture, mesh.blend);
+    // SDL refuses a whole geometry call over one texture coordinate outside 0..1, and the texture has
+    // nothing to show there: such meshes are cut to the texture instead.
+    if (texture && !std::ranges::all_of(mesh.vertices, [](const MeshVertex& v) { return onTexture(v.uv); })) {
+        batchWithinTexture(mesh, view);
+        return;
+    }
     const int first = static_cast<int>(m_batch->vertices.size());
     for (const MeshVertex& v : mesh.vertices)
-        m_batch->vertices.push_back({toPoint(view.apply(v.position)), sdlColor(v.color), {v.uv.x, v.uv.y}});
+        m_batch->vertices.push_back(sdlVertex(v, view));
     const auto exists = [&](uint16_t index) { return index < mesh.vertices.size(); };
     // Whole triangles only: one dropped index would shift every later triangle.
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
@@ -303,6 +320,22 @@ void SdlRenderer::drawMesh(const TriangleMesh& mesh, const AffineTransform& view
         if (std::ranges::all_of(triangle, exists))
             for (uint16_t index : triangle)
                 m_batch->indices.push_back(first + index);
+    }
+}
+
+void SdlRenderer::batchWithinTexture(const TriangleMesh& mesh, const AffineTransform& view) {
+    ConvexClipper clipper(ConvexClipper::Space::Uv, kWholeTexture);
+    const std::vector<MeshVertex>& vertices = mesh.vertices;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const uint16_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        if (std::max({a, b, c}) >= vertices.size())
+            continue;
+        const std::vector<MeshVertex>& polygon = clipper.clip(vertices[a], vertices[b], vertices[c]);
+        const int first = static_cast<int>(m_batch->vertices.size());
+        for (const MeshVertex& v : polygon)
+            m_batch->vertices.push_back(sdlVertex(v, view));
+        for (int corner = 2; corner < static_cast<int>(polygon.size()); ++corner)
+            m_batch->indices.insert(m_batch->indices.end(), {first, first + corner - 1, first + corner});
     }
 }
 

@@ -31,6 +31,7 @@ struct SdlRendererOptions {
 // Draws draw lists with SDL_Renderer: quads without skew through the filtered copy-with-rotation call,
 // skewed quads and meshes as geometry. The design space (y up) is stretched over the whole output.
 // Additive drawing adds colour, not coverage: over a transparent off-screen picture it stays invisible.
+// What a mesh maps outside its image (texture coordinates beyond 0..1) is left out; the rest draws.
 // Owns its SDL renderer, its textures (cached by Image::id()) and, headless, its surface; never the window.
 class SdlRenderer : public Renderer {
 public:
@@ -70,6 +71,7 @@ private:
     void copyQuad(const TexturedQuad& quad, const QuadShape& shape, SDL_Texture* texture);
     void fillQuad(const TexturedQuad& quad, const QuadShape& shape);
     void drawMesh(const TriangleMesh& mesh, const AffineTransform& view);
+    void batchWithinTexture(const TriangleMesh& mesh, const AffineTransform& view);
     void joinBatch(SDL_Texture* texture, BlendMode blend);
     void flushGeometry();
     SDL_Texture* texture(const Image* image);

@@ -1,0 +1,96 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "TestSupport.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Pixels.h"
+#include "engine/render/SdlRenderer.h"
+#include "skeleton/Atlas.h"
+#include "skeleton/SkeletonJsonReader.h"
+#include "skeleton/SkeletonNode.h"
+
+namespace skeleton {
+namespace {
+
+using engine::Color4;
+
+constexpr Color4 kRed{255, 0, 0, 255};
+constexpr Color4 kGreen{0, 255, 0, 255};
+constexpr Color4 kNothing{0, 0, 0, 0};
+
+using testing::Picture;
+
+testing::AssertionResult near(Color4 actual, Color4 expected) {
+    return testing::near(actual, expected, 2);
+}
+
+// Skeletons read from small hand-made files in a folder of their own, drawn by the software renderer
+// into a transparent picture whose pixels are design-space points.
+class SkeletonPictureTest : public ::testing::Test {
+protected:
+    // A PNG of width x height pixels given row by row from the top, straight as they are written.
+    void writePage(const std::string& name, int width, const std::vector<Color4>& pixels) const {
+        const int height = static_cast<int>(pixels.size()) / width;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(surface->pitch) * y,
+                        &pixels[static_cast<size_t>(y * width)], static_cast<size_t>(width) * 4);
+        EXPECT_EQ(IMG_SavePNG(surface, m_folder.path(name).c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+    }
+    // A node of the skeleton and atlas texts, written as "s.json" and "s.atlas".
+    engine::RefPtr<SkeletonNode> node(const std::string& json, const std::string& atlas) const {
+        const std::string atlasFile = m_folder.write("s.atlas", atlas);
+        return engine::RefPtr<SkeletonNode>(
+            SkeletonNode::createWithFiles(m_folder.write("s.json", json), atlasFile));
+    }
+    // list drawn into a width x height picture over a transparent background.
+    Picture picture(const engine::DrawList& list, int width, int height) const {
+        return {m_renderer->drawOffscreen(list, width, height), width};
+    }
+    Picture picture(SkeletonNode& node, int width, int height) const {
+        engine::DrawList list;
+        node.visit(list, engine::AffineTransform::identity());
+        return picture(list, width, height);
+    }
+
+    engine::Engine m_engine;
+    test::TempFolder m_folder;
+    std::unique_ptr<engine::SdlRenderer> m_renderer = engine::SdlRenderer::headless(64, 64);
+};
+
+// The mesh's image is 8 x 4 pixels, its left half whitespace stripped by the packer, which put the rest
+// at the page's left edge: the mesh maps that whitespace off the page. The region beside it is red.
+constexpr const char* kEdgeAtlas =
+    "page.png\nsize: 8, 4\n"
+    "edge\n  bounds: 0, 0, 4, 4\n  offsets: 4, 0, 8, 4\n"
+    "dot\n  bounds: 4, 0, 4, 4\n";
+constexpr const char* kEdgeSkeleton = R"({"bones": [{"name": "root"}],
+    "slots": [{"name": "mesh", "bone": "root", "attachment": "edge"}, {"name": "dot", "bone": "root", "attachment": "dot"}],
+    "skins": [{"name": "default", "attachments": {
+        "mesh": {"edge": {"type": "mesh", "uvs": [0, 1, 1, 1, 1, 0, 0, 0], "triangles": [0, 1, 2, 2, 3, 0],
+                          "vertices": [0, 0, 80, 0, 80, 40, 0, 40], "hull": 4, "width": 80, "height": 40}},
+        "dot": {"dot": {"x": 170, "y": 20, "width": 40, "height": 40}}}}]})";
+
+TEST_F(SkeletonPictureTest, MeshAtAPageEdgeKeepsTheAttachmentsBatchedWithIt) {
+    std::vector<Color4> page;
+    for (int i = 0; i < 32; ++i)
+        page.push_back(i % 8 < 4 ? kGreen : kRed);
+    writePage("page.png", 8, page);
+    test::LogLines log(m_engine);
+    const engine::RefPtr<SkeletonNode> skeleton = node(kEdgeSkeleton, kEdgeAtlas);
+    ASSERT_TRUE(skeleton->skeleton());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{
+                               "Mesh edge reaches past the edge of its atlas page: that part is not drawn"});
+    const Picture drawn = picture(*skeleton, 200, 50);
+    EXPECT_TRUE(near(drawn.atPoint(20, 20), kNothing));
+    EXPECT_TRUE(near(drawn.atPoint(60, 20), kGreen));
+    EXPECT_TRUE(near(drawn.atPoint(170, 20), kRed));
+}
+
+}  // namespace
+}  // namespace skeleton
