@@ -1,6 +1,7 @@
 #include "engine/scene/ParticleConfig.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/services/PlistValue.h"
 
@@ -37,7 +38,9 @@ ParticleConfig::RangedColor readRangedColor(const PlistValue& root, const std::s
 
 ParticleConfig ParticleConfig::fromPlist(const PlistValue& root) {
     ParticleConfig c;
-    c.emitterMode = root.at("emitterType").asInt() == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
+    // "particleType" and "blendAdditive" are what older editors wrote.
+    const int emitterType = root.at("emitterType").asInt(root.at("particleType").asInt());
+    c.emitterMode = emitterType == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
     c.maxParticles = std::max(0, root.at("maxParticles").asInt(c.maxParticles));
     c.duration = readFloat(root, "duration", c.duration);
     c.lifespan = readRanged(root, "particleLifespan", "particleLifespanVariance", c.lifespan);
@@ -60,15 +63,18 @@ ParticleConfig ParticleConfig::fromPlist(const PlistValue& root) {
     c.minRadius = readRanged(root, "minRadius", "minRadiusVariance", c.minRadius);
     c.rotatePerSecond = readRanged(root, "rotatePerSecond", "rotatePerSecondVariance", c.rotatePerSecond);
     c.blendSource = root.at("blendFuncSource").asInt(c.blendSource);
-    c.blendDestination = root.at("blendFuncDestination").asInt(c.blendDestination);
+    const int additive = root.at("blendAdditive").asBool() ? kBlendOne : c.blendDestination;
+    c.blendDestination = root.at("blendFuncDestination").asInt(additive);
     c.textureFileName = root.at("textureFileName").asString();
     c.textureImageData = root.at("textureImageData").asString();
     return c;
 }
 
 float ParticleConfig::emissionRate() const {
-    if (maxParticles <= 0 || lifespan.base <= 0)
+    if (maxParticles <= 0 || lifespan.base + lifespan.variance <= 0)
         return 0;
+    if (lifespan.base <= 0)
+        return std::numeric_limits<float>::infinity();
     return static_cast<float>(maxParticles) / lifespan.base;
 }
 

@@ -97,11 +97,15 @@ void ParticleSystem::update(float dt) {
 
 void ParticleSystem::emitFor(float dt) {
     m_elapsed += dt;
-    m_emitCredit += m_config.emissionRate() * dt;
-    const float due = std::floor(m_emitCredit + kTimeTolerance);
-    m_emitCredit = std::max(0.0f, m_emitCredit - due);
     const auto maximum = static_cast<size_t>(m_config.maxParticles);
     const size_t room = maximum > m_particles.size() ? maximum - m_particles.size() : 0;
+    const float rate = m_config.emissionRate();
+    float due = static_cast<float>(room);
+    if (std::isfinite(rate)) {
+        m_emitCredit += rate * dt;
+        due = std::floor(m_emitCredit + kTimeTolerance);
+        m_emitCredit = std::max(0.0f, m_emitCredit - due);
+    }
     // Compared as floats: a lifespan near zero makes due too large for any integer.
     const size_t count = due < static_cast<float>(room) ? static_cast<size_t>(due) : room;
     const Vec2 origin = emissionOrigin();

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ParticleConfig.h"
+#include "engine/services/FileLookup.h"
 #include "engine/services/ImageCache.h"
 #include "services/Base64.h"
 
@@ -94,9 +95,12 @@ RefPtr<Image> makeSoftDisc() {
 RefPtr<Image> ParticleTexture::resolve(const ParticleConfig& config) {
     ImageCache& images = Engine::current().images();
     const std::string& name = config.textureFileName;
+    // A file name beside an embedded image usually names no file of the pack: that is no miss to report.
+    const bool embeddedOnly =
+        !config.textureImageData.empty() && Engine::current().files().fullPath(name).empty();
     if (!name.empty())
-        if (Image* cached = images.image(name))
-            return cached;
+        if (Image* found = embeddedOnly ? images.cached(name) : images.image(name))
+            return found;
     if (config.textureImageData.empty())
         return softDisc();
     RefPtr<Image> embedded = decodeEmbedded(config.textureImageData, name);

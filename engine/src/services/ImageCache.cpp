@@ -52,6 +52,11 @@ Image* ImageCache::image(const std::string& file) {
     return m_images.emplace(file, std::move(fresh)).first->second.get();
 }
 
+Image* ImageCache::cached(const std::string& name) const {
+    const auto found = m_images.find(name);
+    return found == m_images.end() ? nullptr : found->second.get();
+}
+
 void ImageCache::addImage(const std::string& name, Image* image) {
     if (image)
         m_images[name] = image;

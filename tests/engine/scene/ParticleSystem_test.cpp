@@ -250,6 +250,50 @@ TEST_F(ParticleSystemTest, AVanishinglyShortLifespanFillsTheSystemAtOnce) {
     EXPECT_LE(system->particleCount(), 10u);
 }
 
+TEST_F(ParticleSystemTest, ALifespanOfZeroWithAVarianceEmitsWithTheDrawnLifespans) {
+    ParticleConfig config = plainConfig(20, 0);
+    ParticleSystem* still = ParticleSystem::createWithConfig(config);
+    EXPECT_FALSE(still->isActive());
+    config.lifespan = {0, 1};
+    ParticleSystem* system = ParticleSystem::createWithConfig(config);
+    for (int frame = 0; frame < 30; ++frame) {
+        system->update(kFrame);
+        EXPECT_GT(system->particleCount(), 0u);
+        EXPECT_LE(system->particleCount(), 20u);
+    }
+    // None was drawn a lifespan past the variance.
+    system->stopSystem();
+    step(*system, 60);
+    EXPECT_EQ(system->particleCount(), 0u);
+}
+
+struct OlderKeysCase {
+    const char* keys;
+    ParticleConfig::EmitterMode mode;
+    BlendMode blend;
+};
+
+TEST_F(ParticleSystemTest, ReadsTheKeysOlderEditorsWrote) {
+    const std::vector<OlderKeysCase> cases = {
+        {"<key>particleType</key><integer>1</integer><key>blendAdditive</key><true/>",
+         ParticleConfig::EmitterMode::Radius, BlendMode::Additive},
+        {"<key>particleType</key><real>0</real><key>blendAdditive</key><real>1</real>",
+         ParticleConfig::EmitterMode::Gravity, BlendMode::Additive},
+        {"<key>particleType</key><integer>1</integer><key>emitterType</key><integer>0</integer>"
+         "<key>blendAdditive</key><false/>",
+         ParticleConfig::EmitterMode::Gravity, BlendMode::Normal},
+        {"<key>blendAdditive</key><true/><key>blendFuncDestination</key><integer>771</integer>",
+         ParticleConfig::EmitterMode::Gravity, BlendMode::Normal},
+    };
+    for (const OlderKeysCase& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const ParticleConfig config = ParticleConfig::fromPlist(
+            PropertyList::parse(std::string("<plist><dict>") + c.keys + "</dict></plist>"));
+        EXPECT_EQ(config.emitterMode, c.mode);
+        EXPECT_EQ(config.blendMode(), c.blend);
+    }
+}
+
 TEST_F(ParticleSystemTest, StopsEmittingAfterItsDurationAndRemovesItselfWhenEmpty) {
     ParticleConfig config = plainConfig(60, 1);
     config.duration = 0.5f;
@@ -434,7 +478,8 @@ TEST_F(ParticleSystemTest, AnEmbeddedTextureIsDecodedOnceForItsFileName) {
     const Image* second = ParticleSystem::createWithConfig(config)->texture();
     EXPECT_EQ(first, second);
     EXPECT_EQ(m_engine->images().image("only-embedded.png"), first);
-    EXPECT_EQ(m_missing.size(), 1u);
+    // The pack need not hold a file the plist's image is embedded for.
+    EXPECT_TRUE(m_missing.empty());
 }
 
 TEST_F(ParticleSystemTest, AnEmbeddedTextureThatDoesNotDecodeFallsBackToSoftDiscs) {

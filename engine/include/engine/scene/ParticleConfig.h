@@ -72,7 +72,9 @@ struct ParticleConfig {
 
     // Missing keys keep the defaults above; integers and reals are read alike.
     [[nodiscard]] static ParticleConfig fromPlist(const PlistValue& root);
-    // maxParticles / lifespan per second; 0 when either is not positive.
+    // maxParticles / lifespan per second; 0 when no particle can live. A lifespan of 0 with a variance
+    // gives an unbounded rate (infinity), as the editor's division does: every free place is filled at once,
+    // each particle living its drawn lifespan.
     [[nodiscard]] float emissionRate() const;
     [[nodiscard]] BlendMode blendMode() const {
         return blendDestination == kBlendOne ? BlendMode::Additive : BlendMode::Normal;

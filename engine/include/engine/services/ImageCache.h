@@ -26,6 +26,8 @@ public:
     // once per file with a log line and the event "missing" {"kind": "image", "file"}; a later call tries
     // the file again, so a file that appears (a new search path) is found.
     [[nodiscard]] Image* image(const std::string& file);
+    // The image kept under name, or null; never reads a file, never reports.
+    [[nodiscard]] Image* cached(const std::string& name) const;
     // Keeps a generated image under name, in place of any image of that name; null is ignored.
     void addImage(const std::string& name, Image* image);
     // Drops the images nothing but the cache holds.
