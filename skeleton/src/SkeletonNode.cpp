@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "StraightAlphaPage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "skeleton/Atlas.h"
@@ -44,11 +45,25 @@ SkeletonNode* SkeletonNode::createWithData(const SkeletonData* data, const Atlas
 SkeletonNode::~SkeletonNode() = default;
 
 void SkeletonNode::useData(const SkeletonData* data, const Atlas* atlas) {
-    for (size_t page = 0; atlas && page < atlas->pages().size(); ++page)
-        m_pageImages.emplace_back(atlas->pageImage(page));
+    m_atlas = atlas;
+    holdPages();
     m_state = AnimationState(data);
     if (data)
         m_skeleton.emplace(*data);
+}
+
+void SkeletonNode::holdPages() {
+    m_pageImages.clear();
+    for (size_t page = 0; m_atlas && page < m_atlas->pages().size(); ++page) {
+        engine::Image* image = m_atlas->pageImage(page);
+        const bool premultiplied = m_atlas->pages()[page].premultipliedAlpha || m_premultipliedAlpha;
+        m_pageImages.emplace_back(image && premultiplied ? straightAlphaPage(*image) : image);
+    }
+}
+
+void SkeletonNode::setPremultipliedAlpha(bool premultiplied) {
+    m_premultipliedAlpha = premultiplied;
+    holdPages();
 }
 
 bool SkeletonNode::setAnimation(size_t track, const std::string& name, bool loop) {

@@ -92,5 +92,50 @@ TEST_F(SkeletonPictureTest, MeshAtAPageEdgeKeepsTheAttachmentsBatchedWithIt) {
     EXPECT_TRUE(near(drawn.atPoint(170, 20), kRed));
 }
 
+// A 40 x 40 region attachment of the one-pixel region "dot", centred on (20, 20).
+constexpr const char* kDotSkeleton = R"({"bones": [{"name": "root"}],
+    "slots": [{"name": "dot", "bone": "root", "attachment": "dot"}],
+    "skins": [{"name": "default", "attachments": {"dot": {"dot": {"x": 20, "y": 20, "width": 40, "height": 40}}}}]})";
+
+struct AlphaCase {
+    const char* what;
+    const char* atlas;
+    bool premultipliedSetting;
+    Color4 overWhite;
+};
+
+void PrintTo(const AlphaCase& alphaCase, std::ostream* out) {
+    *out << alphaCase.what;
+}
+
+class PremultipliedPageTest : public SkeletonPictureTest, public ::testing::WithParamInterface<AlphaCase> {};
+
+// The page's one pixel is half-transparent red, its colour multiplied by its alpha as a premultiplied
+// page holds it: (128, 0, 0, 128). Over white, half red is (255, 127, 127); taken as straight, the same
+// pixel comes out murky (191, 127, 127).
+TEST_P(PremultipliedPageTest, DrawsThePixelAsItsAtlasOrTheSettingSays) {
+    writePage("page.png", 1, {{128, 0, 0, 128}});
+    const engine::RefPtr<SkeletonNode> skeleton = node(kDotSkeleton, GetParam().atlas);
+    skeleton->setPremultipliedAlpha(GetParam().premultipliedSetting);
+    engine::DrawList list;
+    engine::TexturedQuad background;
+    background.size = {64, 64};
+    list.add(background);
+    skeleton->visit(list, engine::AffineTransform::identity());
+    EXPECT_TRUE(near(picture(list, 64, 64).atPoint(20, 20), GetParam().overWhite));
+}
+
+constexpr const char* kNewStyle = "page.png\nsize: 1, 1\npma: true\ndot\n  bounds: 0, 0, 1, 1\n";
+constexpr const char* kOldStyle =
+    "\npage.png\nsize: 1, 1\nformat: RGBA8888\nfilter: Linear, Linear\nrepeat: none\n"
+    "dot\n  rotate: false\n  xy: 0, 0\n  size: 1, 1\n  orig: 1, 1\n  offset: 0, 0\n  index: -1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PremultipliedPageTest,
+    ::testing::Values(AlphaCase{"FlaggedPage", kNewStyle, false, {255, 127, 127, 255}},
+                      AlphaCase{"OldStylePageWithTheSetting", kOldStyle, true, {255, 127, 127, 255}},
+                      AlphaCase{"OldStylePageAlone", kOldStyle, false, {191, 127, 127, 255}}),
+    [](const ::testing::TestParamInfo<AlphaCase>& info) { return std::string(info.param.what); });
+
 }  // namespace
 }  // namespace skeleton

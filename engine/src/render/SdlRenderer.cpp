@@ -9,6 +9,7 @@
 
 #include "engine/render/ConvexClipper.h"
 #include "engine/render/Image.h"
+#include "engine/render/Unpremultiply.h"
 
 namespace engine {
 
@@ -72,18 +73,6 @@ Rect sourceOf(const TexturedQuad& quad) {
 SDL_Rect roundedRect(const Rect& r) {
     return {static_cast<int>(std::lround(r.minX())), static_cast<int>(std::lround(r.minY())),
             static_cast<int>(std::lround(r.size.width)), static_cast<int>(std::lround(r.size.height))};
-}
-
-// The renderer's blending leaves colours multiplied by alpha on a transparent target; PNGs want them
-// straight.
-void unpremultiply(std::vector<uint8_t>& rgba) {
-    for (size_t i = 0; i + 3 < rgba.size(); i += kBytesPerPixel) {
-        const unsigned alpha = rgba[i + 3];
-        if (alpha == 0 || alpha == 255)
-            continue;
-        for (size_t c = i; c < i + 3; ++c)
-            rgba[c] = static_cast<uint8_t>(std::min(255u, (rgba[c] * 255u + alpha / 2) / alpha));
-    }
 }
 
 }  // namespace
@@ -194,6 +183,8 @@ std::vector<uint8_t> SdlRenderer::drawOffscreen(const DrawList& list, int width,
         rgba.clear();
     }
     SDL_DestroyTexture(target);
+    // The renderer's blending leaves colours multiplied by alpha on a transparent target; PNGs want them
+    // straight.
     unpremultiply(rgba);
     return rgba;
 }

@@ -47,6 +47,10 @@ public:
     [[nodiscard]] Skeleton* skeleton() { return m_skeleton ? &*m_skeleton : nullptr; }
     [[nodiscard]] const Skeleton* skeleton() const { return m_skeleton ? &*m_skeleton : nullptr; }
     [[nodiscard]] const AnimationState& state() const { return m_state; }
+    // Pages whose atlas says "pma: true" are drawn as premultiplied. Atlases of the older style carry no
+    // such flag: true here draws all of this node's pages as premultiplied. False by default.
+    void setPremultipliedAlpha(bool premultiplied);
+    [[nodiscard]] bool premultipliedAlpha() const { return m_premultipliedAlpha; }
 
     void update(float dt) override;
     void draw(engine::DrawList& list, const engine::AffineTransform& world) override;
@@ -55,11 +59,14 @@ public:
 private:
     SkeletonNode() = default;
     void useData(const SkeletonData* data, const Atlas* atlas);
+    void holdPages();
     // Schedules the update and hands the creator's reference to the release pool.
     static SkeletonNode* started(SkeletonNode* node);
 
     std::unique_ptr<Atlas> m_ownedAtlas;
     std::unique_ptr<SkeletonData> m_ownedData;
+    const Atlas* m_atlas = nullptr;
+    bool m_premultipliedAlpha = false;
     std::optional<Skeleton> m_skeleton;
     AnimationState m_state{nullptr};
     // Held while the node lives, so the cache keeps them (null for an unreadable page).
