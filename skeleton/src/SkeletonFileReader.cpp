@@ -45,10 +45,14 @@ TransformMode transformMode(const json::Value& bone) {
 
 engine::BlendMode blendMode(const json::Value& slot) {
     const std::string blend = json::string(slot, "blend", "normal");
+    if (blend == "normal")
+        return engine::BlendMode::Normal;
     if (blend == "additive")
         return engine::BlendMode::Additive;
-    if (blend == "normal" || blend == "multiply" || blend == "screen")
-        return engine::BlendMode::Normal;
+    if (blend == "multiply")
+        return engine::BlendMode::Multiply;
+    if (blend == "screen")
+        return engine::BlendMode::Screen;
     throw MalformedSkeleton("unknown blend mode");
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Engine.h"
+#include "engine/core/EventHub.h"
 #include "engine/render/Image.h"
 #include "engine/render/Pixels.h"
 
@@ -133,6 +135,17 @@ INSTANTIATE_TEST_SUITE_P(
                         list.add(makeQuad(nullptr, t, {50, 50}, {0, 0, 100, 255}, BlendMode::Additive));
                     },
                     {{75, 718, {100, 100, 0, 255}}, {25, 743, {100, 100, 100, 255}}}},
+        PictureCase{
+            "MultiplyDarkensByTheColour",
+            [](DrawList& list, const Image&, const Image& white) {
+                const AffineTransform t = AffineTransform::translation(0, 0);
+                list.add(makeQuad(nullptr, t, {100, 100}, {200, 200, 200, 255}));
+                list.add(makeQuad(&white, t, {50, 100}, {255, 128, 0, 255}, BlendMode::Multiply));
+                TexturedQuad skewed = makeQuad(&white, {1, 0, 0.2f, 1, 50, 0}, {40, 100}, {0, 128, 255, 255});
+                skewed.blend = BlendMode::Multiply;
+                list.add(skewed);
+            },
+            {{25, 718, {200, 100, 0, 255}}, {75, 718, {0, 100, 200, 255}}}},
         PictureCase{"OpacityBlendsOverWhatIsBelow",
                     [](DrawList& list, const Image&, const Image& white) {
                         const AffineTransform t = AffineTransform::translation(0, 0);
@@ -176,6 +189,29 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {{620, 648, kRed}, {690, 578, kBlack}}}),
     [](const testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+
+// The software renderer has no screen blending: it draws as normal and says so once.
+TEST_F(SdlRendererTest, ABlendItCannotDrawFallsBackToNormalAndIsReportedOnce) {
+    Engine engine;
+    std::vector<std::string> lines;
+    engine.events().addListener([&](const Event& event) {
+        if (event.kind == "log")
+            lines.push_back(std::get<std::string>(*event.field("text")));
+    });
+    DrawList list;
+    const AffineTransform t = AffineTransform::translation(0, 0);
+    list.add(makeQuad(nullptr, t, {100, 100}, {0, 0, 255, 255}));
+    list.add(makeQuad(&*m_white, t, {50, 100}, {255, 0, 0, 255}, BlendMode::Screen));
+    TriangleMesh mesh = redTriangle({0, 1, 2});
+    mesh.blend = BlendMode::Screen;
+    list.add(mesh);
+    for (int i = 0; i < 2; ++i) {
+        const Picture picture = frame(list);
+        EXPECT_TRUE(near(picture.at(25, 718), kRed, 0));
+        EXPECT_TRUE(near(picture.at(620, 648), kRed, 0));
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{"This renderer cannot blend screen: drawn as normal"});
+}
 
 TEST_F(SdlRendererTest, OffscreenPictureIsTransparentWithStraightAlpha) {
     DrawList list;

@@ -57,6 +57,16 @@ protected:
         node.visit(list, engine::AffineTransform::identity());
         return picture(list, width, height);
     }
+    // node drawn over a square of background colour filling a 64 x 64 picture.
+    Picture over(Color4 background, SkeletonNode& node) const {
+        engine::DrawList list;
+        engine::TexturedQuad square;
+        square.size = {64, 64};
+        square.color = background;
+        list.add(square);
+        node.visit(list, engine::AffineTransform::identity());
+        return picture(list, 64, 64);
+    }
 
     engine::Engine m_engine;
     test::TempFolder m_folder;
@@ -92,10 +102,14 @@ TEST_F(SkeletonPictureTest, MeshAtAPageEdgeKeepsTheAttachmentsBatchedWithIt) {
     EXPECT_TRUE(near(drawn.atPoint(170, 20), kRed));
 }
 
-// A 40 x 40 region attachment of the one-pixel region "dot", centred on (20, 20).
-constexpr const char* kDotSkeleton = R"({"bones": [{"name": "root"}],
-    "slots": [{"name": "dot", "bone": "root", "attachment": "dot"}],
-    "skins": [{"name": "default", "attachments": {"dot": {"dot": {"x": 20, "y": 20, "width": 40, "height": 40}}}}]})";
+// A 40 x 40 region attachment of the one-pixel region "dot", centred on (20, 20); slotFields are added to
+// its slot.
+std::string dotSkeleton(const std::string& slotFields = "") {
+    return R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "dot", "bone": "root", "attachment": "dot")" +
+           slotFields + R"(}],
+        "skins": [{"name": "default", "attachments": {"dot": {"dot": {"x": 20, "y": 20, "width": 40, "height": 40}}}}]})";
+}
 
 struct AlphaCase {
     const char* what;
@@ -115,14 +129,9 @@ class PremultipliedPageTest : public SkeletonPictureTest, public ::testing::With
 // pixel comes out murky (191, 127, 127).
 TEST_P(PremultipliedPageTest, DrawsThePixelAsItsAtlasOrTheSettingSays) {
     writePage("page.png", 1, {{128, 0, 0, 128}});
-    const engine::RefPtr<SkeletonNode> skeleton = node(kDotSkeleton, GetParam().atlas);
+    const engine::RefPtr<SkeletonNode> skeleton = node(dotSkeleton(), GetParam().atlas);
     skeleton->setPremultipliedAlpha(GetParam().premultipliedSetting);
-    engine::DrawList list;
-    engine::TexturedQuad background;
-    background.size = {64, 64};
-    list.add(background);
-    skeleton->visit(list, engine::AffineTransform::identity());
-    EXPECT_TRUE(near(picture(list, 64, 64).atPoint(20, 20), GetParam().overWhite));
+    EXPECT_TRUE(near(over({255, 255, 255, 255}, *skeleton).atPoint(20, 20), GetParam().overWhite));
 }
 
 constexpr const char* kNewStyle = "page.png\nsize: 1, 1\npma: true\ndot\n  bounds: 0, 0, 1, 1\n";
@@ -136,6 +145,31 @@ INSTANTIATE_TEST_SUITE_P(
                       AlphaCase{"OldStylePageWithTheSetting", kOldStyle, true, {255, 127, 127, 255}},
                       AlphaCase{"OldStylePageAlone", kOldStyle, false, {191, 127, 127, 255}}),
     [](const ::testing::TestParamInfo<AlphaCase>& info) { return std::string(info.param.what); });
+
+struct BlendCase {
+    const char* blend;
+    Color4 overGrey;
+    std::vector<std::string> log;
+};
+
+// A white page under an orange slot over grey. Multiplied, each channel of the grey is scaled by orange's;
+// the software renderer cannot screen, so that slot draws as normal and the renderer says so once.
+TEST_F(SkeletonPictureTest, SlotsBlendAsTheirFileSays) {
+    writePage("page.png", 1, {{255, 255, 255, 255}});
+    const std::vector<BlendCase> cases = {
+        {"multiply", {200, 100, 0, 255}, {}},
+        {"screen", {255, 128, 0, 255}, {"This renderer cannot blend screen: drawn as normal"}},
+    };
+    for (const BlendCase& c : cases) {
+        SCOPED_TRACE(c.blend);
+        test::LogLines log(m_engine);
+        const engine::RefPtr<SkeletonNode> skeleton = node(
+            dotSkeleton(std::string(R"(, "color": "ff8000ff", "blend": ")") + c.blend + "\""), kNewStyle);
+        for (int frame = 0; frame < 2; ++frame)
+            EXPECT_TRUE(near(over({200, 200, 200, 255}, *skeleton).atPoint(20, 20), c.overGrey));
+        EXPECT_EQ(log.lines(), c.log);
+    }
+}
 
 }  // namespace
 }  // namespace skeleton

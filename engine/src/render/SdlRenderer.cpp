@@ -7,6 +7,8 @@
 #include <numbers>
 #include <span>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/ConvexClipper.h"
 #include "engine/render/Image.h"
 #include "engine/render/Unpremultiply.h"
@@ -46,8 +48,23 @@ Corners cornersOf(const AffineTransform& toOutput, Size size) {
 }
 
 SDL_BlendMode sdlBlend(BlendMode blend) {
-    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    switch (blend) {
+        case BlendMode::Normal:
+            break;
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return SDL_BLENDMODE_MUL;
+        case BlendMode::Screen:
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    }
+    return SDL_BLENDMODE_BLEND;
 }
+
+// In the order of BlendMode.
+constexpr const char* kBlendNames[] = {"normal", "additive", "multiply", "screen"};
 
 SDL_Color sdlColor(Color4 c) {
     return {c.r, c.g, c.b, c.a};
@@ -274,7 +291,7 @@ void SdlRenderer::copyQuad(const TexturedQuad& quad, const QuadShape& shape, SDL
     const SDL_Rect source = roundedRect(sourceOf(quad));
     const SDL_FRect destination{origin.x, origin.y, shape.width, shape.height};
     const SDL_FPoint corner{0, 0};
-    SDL_SetTextureBlendMode(texture, sdlBlend(quad.blend));
+    useBlend(texture, quad.blend);
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
     SDL_RenderCopyExF(m_renderer, texture, &source, &destination, angle, &corner,
@@ -285,7 +302,7 @@ void SdlRenderer::fillQuad(const TexturedQuad& quad, const QuadShape& shape) {
     const Corners& corners = shape.corners;
     const SDL_FRect rect{std::min(corners.topLeft.x, corners.topRight.x),
                          std::min(corners.topLeft.y, corners.bottomLeft.y), shape.width, shape.height};
-    SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(quad.blend));
+    useBlend(nullptr, quad.blend);
     SDL_SetRenderDrawColor(m_renderer, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
     SDL_RenderFillRectF(m_renderer, &rect);
 }
@@ -345,15 +362,26 @@ void SdlRenderer::flushGeometry() {
         // Vertex colours carry the tint; the copy path's modulation must not apply on top.
         SDL_SetTextureColorMod(batch.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(batch.texture, 255);
-        SDL_SetTextureBlendMode(batch.texture, sdlBlend(batch.blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(batch.blend));
     }
+    useBlend(batch.texture, batch.blend);
     SDL_RenderGeometry(m_renderer, batch.texture, batch.vertices.data(),
                        static_cast<int>(batch.vertices.size()), batch.indices.data(),
                        static_cast<int>(batch.indices.size()));
     batch.vertices.clear();
     batch.indices.clear();
+}
+
+void SdlRenderer::useBlend(SDL_Texture* texture, BlendMode blend) {
+    const auto set = [&](SDL_BlendMode mode) {
+        return texture ? SDL_SetTextureBlendMode(texture, mode)
+                       : SDL_SetRenderDrawBlendMode(m_renderer, mode);
+    };
+    if (set(sdlBlend(blend)) == 0)
+        return;
+    set(SDL_BLENDMODE_BLEND);
+    if (m_blendsReported.insert(blend).second && Engine::hasCurrent())
+        Engine::current().log().debug("This renderer cannot blend %s: drawn as normal",
+                                      kBlendNames[static_cast<size_t>(blend)]);
 }
 
 SDL_Texture* SdlRenderer::texture(const Image* image) {

@@ -13,7 +13,6 @@ struct SlotData {
     size_t bone = 0;  // index in SkeletonData::bones()
     Color color;
     std::string attachmentName;
-    // The format's multiply and screen modes draw as Normal: the engine blends only these two ways.
     engine::BlendMode blend = engine::BlendMode::Normal;
 };
 

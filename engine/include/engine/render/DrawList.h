@@ -12,7 +12,10 @@ namespace engine {
 
 class Image;
 
-enum class BlendMode { Normal, Additive };
+// How a drawing meets what is below it. Multiply darkens it by the drawing's colour where the drawing
+// covers it; screen lightens it by the drawing's colour. A renderer that cannot blend a mode draws it as
+// Normal and says so once.
+enum class BlendMode { Normal, Additive, Multiply, Screen };
 
 // A rectangle of an image drawn onto the local rectangle (0,0)-(size) and mapped to design space
 // (1024x768, y up) by transform. source is in image pixels, origin top-left. A null image draws a

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -73,6 +74,8 @@ private:
     void drawMesh(const TriangleMesh& mesh, const AffineTransform& view);
     void batchWithinTexture(const TriangleMesh& mesh, const AffineTransform& view);
     void joinBatch(SDL_Texture* texture, BlendMode blend);
+    // Of texture, or without one of plain drawing; a mode SDL refuses here draws as Normal, reported once.
+    void useBlend(SDL_Texture* texture, BlendMode blend);
     void flushGeometry();
     SDL_Texture* texture(const Image* image);
     SDL_Texture* createTexture(const Image& image);
@@ -90,6 +93,7 @@ private:
     CachedTexture* m_lastUsed = nullptr;  // in m_textures; forgotten whenever entries are dropped
     // Consecutive geometry of one texture and blend mode, drawn in one call.
     std::unique_ptr<GeometryBatch> m_batch;
+    std::set<BlendMode> m_blendsReported;
 };
 
 }  // namespace engine
