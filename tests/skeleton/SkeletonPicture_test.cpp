@@ -171,5 +171,31 @@ TEST_F(SkeletonPictureTest, SlotsBlendAsTheirFileSays) {
     }
 }
 
+struct TintBlackCase {
+    const char* version;
+    const char* timeline;
+};
+
+// Our renderer tints with one colour: a slot's dark colour is not drawn, its light colour alone is, and
+// nothing is filled with the dark one. Setup pose red, then the keyed light colour blue.
+TEST_F(SkeletonPictureTest, TintBlackDrawsTheLightColourAlone) {
+    writePage("page.png", 1, {{255, 255, 255, 255}});
+    const std::vector<TintBlackCase> cases = {
+        {"3.8.99", R"("twoColor": [{"time": 0.5, "light": "0000ffff", "dark": "ffffff"}])"},
+        {"4.1.20", R"("rgba2": [{"time": 0.5, "light": "0000ffff", "dark": "ffffff"}])"},
+    };
+    for (const TintBlackCase& c : cases) {
+        SCOPED_TRACE(c.version);
+        std::string json = dotSkeleton(R"(, "color": "ff0000ff", "dark": "00ff00")");
+        json.insert(1, std::string(R"("skeleton": {"spine": ")") + c.version +
+                           R"("}, "animations": {"flash": {"slots": {"dot": {)" + c.timeline + "}}}}, ");
+        const engine::RefPtr<SkeletonNode> skeleton = node(json, kNewStyle);
+        EXPECT_TRUE(near(over({200, 200, 200, 255}, *skeleton).atPoint(20, 20), kRed));
+        ASSERT_TRUE(skeleton->setAnimation(0, "flash", false));
+        skeleton->update(0.5f);
+        EXPECT_TRUE(near(over({200, 200, 200, 255}, *skeleton).atPoint(20, 20), {0, 0, 255, 255}));
+    }
+}
+
 }  // namespace
 }  // namespace skeleton

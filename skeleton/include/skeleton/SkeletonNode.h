@@ -19,6 +19,8 @@ class SkeletonData;
 // and rotation apply on top. Each frame it advances its tracks, applies them and updates the world
 // transforms in its update (scheduled when it is made, so ahead of the children added later).
 // A node whose files could not be read shows nothing, and every call on it is safe.
+// Tint black is not drawn: the engine's renderers tint with one colour a vertex, so a slot's dark colour
+// is ignored and its attachments take the light colour alone (nothing is filled with the dark one).
 class SkeletonNode : public engine::Node {
 public:
     // Reads and owns the data and the atlas. Never null.
