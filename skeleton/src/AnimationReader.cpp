@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "AttachmentTimelineReader.h"
 #include "ConstraintTimelineReader.h"
 #include "skeleton/AttachmentTimeline.h"
 #include "skeleton/BoneTimeline.h"
@@ -96,6 +97,10 @@ std::unique_ptr<Animation> AnimationReader::read(const std::string& name, const 
             timelines.push_back(readDrawOrder(part.value));
         } else if (ConstraintTimelineReader::reads(key)) {
             constraints.read(key, part.value, timelines);
+        } else if (AttachmentTimelineReader::reads(key)) {
+            // What it skips (keys of attachments the data lacks) still counts towards the length.
+            AttachmentTimelineReader(m_data, *this, m_format.scale).read(key, part.value, timelines);
+            skippedLength = std::max(skippedLength, json::latestTime(part.value));
         } else {
             skippedLength = std::max(skippedLength, json::latestTime(part.value));
         }
@@ -207,7 +212,6 @@ std::vector<size_t> AnimationReader::readDrawOrderFrame(const json::Value& offse
 Keyframes AnimationReader::readKeyframes(const json::Value& frames, const KeyframeOptions& options,
                                          const ValueReader& read) const {
     const size_t channels = options.channels;
-    const float valueScale = options.valueScale;
     Keyframes keyframes(channels);
     keyframes.reserve(json::requireArray(frames).Size());
     std::array<float, CurveTimeline::kMaxChannels> values{};
@@ -224,11 +228,11 @@ Keyframes AnimationReader::readKeyframes(const json::Value& frames, const Keyfra
     }
     size_t index = 0;
     for (const json::Value& frame : frames.GetArray())
-        readCurve(frame, index++, valueScale, keyframes);
+        readCurve(frame, index++, options, keyframes);
     return keyframes;
 }
 
-void AnimationReader::readCurve(const json::Value& frame, size_t index, float valueScale,
+void AnimationReader::readCurve(const json::Value& frame, size_t index, const KeyframeOptions& options,
                                 Keyframes& keyframes) const {
     const json::Value* curve = json::member(frame, "curve");
     if (!curve || index + 1 >= keyframes.frameCount())
@@ -252,17 +256,21 @@ void AnimationReader::readCurve(const json::Value& frame, size_t index, float va
     const float time0 = keyframes.time(index);
     const float time1 = keyframes.time(index + 1);
     for (size_t c = 0; c < channels; ++c) {
-        if (m_format.absoluteCurves) {
-            keyframes.setBezier(index, c,
-                                {handles[4 * c], handles[4 * c + 1] * valueScale, handles[4 * c + 2],
-                                 handles[4 * c + 3] * valueScale});
-            continue;
-        }
         const float value0 = keyframes.value(index, c);
         const float value1 = keyframes.value(index + 1, c);
+        const auto between = [&](float fraction) { return value0 + fraction * (value1 - value0); };
+        if (m_format.absoluteCurves) {
+            const auto value = [&](float handle) {
+                return options.fractionCurves ? between(handle) : handle * options.valueScale;
+            };
+            keyframes.setBezier(
+                index, c,
+                {handles[4 * c], value(handles[4 * c + 1]), handles[4 * c + 2], value(handles[4 * c + 3])});
+            continue;
+        }
         keyframes.setBezier(index, c,
-                            {time0 + handles[0] * (time1 - time0), value0 + handles[1] * (value1 - value0),
-                             time0 + handles[2] * (time1 - time0), value0 + handles[3] * (value1 - value0)});
+                            {time0 + handles[0] * (time1 - time0), between(handles[1]),
+                             time0 + handles[2] * (time1 - time0), between(handles[3])});
     }
 }
 

@@ -22,8 +22,8 @@ struct AnimationFormat {
     float scale = 1;
 };
 
-// Builds animations for skeleton data whose bones, slots and constraints are read. Events and deforms
-// are skipped, but their keys still count towards the length.
+// Builds animations for skeleton data whose bones, slots, constraints and skins are read. Events are
+// skipped, but their keys still count towards the length.
 class AnimationReader {
 public:
     AnimationReader(const SkeletonData& data, AnimationFormat format) : m_data(data), m_format(format) {}
@@ -32,7 +32,9 @@ public:
     [[nodiscard]] std::unique_ptr<Animation> read(const std::string& name, const json::Value& value) const;
 
 private:
-    friend class ConstraintTimelineReader;  // reads its keyframes the same way
+    // They read their keyframes the same way.
+    friend class AttachmentTimelineReader;
+    friend class ConstraintTimelineReader;
     using Timelines = std::vector<std::unique_ptr<Timeline>>;
     // Writes one value a channel from a frame.
     using ValueReader = std::function<void(const json::Value& frame, std::span<float> out)>;
@@ -45,11 +47,14 @@ private:
         size_t channels = 1;
         float valueScale = 1;  // applies to keyed values and absolute bezier handles
         bool shorterAngles = false;
+        // The curves' values are fractions of the way to the next frame, as deform keys write them.
+        bool fractionCurves = false;
     };
 
     [[nodiscard]] Keyframes readKeyframes(const json::Value& frames, const KeyframeOptions& options,
                                           const ValueReader& read) const;
-    void readCurve(const json::Value& frame, size_t index, float valueScale, Keyframes& keyframes) const;
+    void readCurve(const json::Value& frame, size_t index, const KeyframeOptions& options,
+                   Keyframes& keyframes) const;
     [[nodiscard]] size_t boneIndex(const std::string& name) const;
     [[nodiscard]] size_t slotIndex(const std::string& name) const;
 

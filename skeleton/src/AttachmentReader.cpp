@@ -67,9 +67,12 @@ void AttachmentReader::read(Skin& skin, size_t slot, const std::string& name, co
     } else if (type == "mesh") {
         addMesh(skin, slot, std::make_unique<MeshAttachment>(name, region, color, readMeshGeometry(value)));
     } else {
-        m_linkedMeshes.push_back(
-            {&skin, slot, name, json::string(value, "parent", ""), json::string(value, "skin", ""), region,
-             color, json::number(value, "width", 0) * m_scale, json::number(value, "height", 0) * m_scale});
+        // 3.x names the switch "deform", 4.x "timelines".
+        const bool follows = json::boolean(value, "deform", json::boolean(value, "timelines", true));
+        m_linkedMeshes.push_back({&skin, slot, name, json::string(value, "parent", ""),
+                                  json::string(value, "skin", ""), region, color,
+                                  json::number(value, "width", 0) * m_scale,
+                                  json::number(value, "height", 0) * m_scale, follows});
     }
 }
 
@@ -174,9 +177,11 @@ void AttachmentReader::resolveLinkedMeshes(const std::function<Skin*(const std::
             MeshGeometry geometry = mesh->geometry();
             geometry.width = linked.width;
             geometry.height = linked.height;
-            addMesh(*linked.skin, linked.slot,
-                    std::make_unique<MeshAttachment>(linked.name, linked.region, linked.color,
-                                                     std::move(geometry)));
+            auto made = std::make_unique<MeshAttachment>(linked.name, linked.region, linked.color,
+                                                         std::move(geometry));
+            if (linked.followsParentKeys)
+                made->followTimelinesOf(*mesh);
+            addMesh(*linked.skin, linked.slot, std::move(made));
         }
         if (waiting.size() == m_linkedMeshes.size())
             throw MalformedSkeleton("linked mesh without parent");

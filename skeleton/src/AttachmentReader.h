@@ -38,6 +38,7 @@ private:
         Color color;
         float width;
         float height;
+        bool followsParentKeys;  // its parent's deform and sequence keys move it too
     };
 
     // False when the atlas lacks the region (logged); region stays null without an atlas.

@@ -81,8 +81,12 @@ void Keyframes::scaleChannel(size_t channel, float factor) {
     }
 }
 
+std::optional<size_t> Keyframes::frameAt(float time) const {
+    return skeleton::frameAt(m_times, time, [](float t) { return t; });
+}
+
 bool Keyframes::valuesAt(float time, std::span<float> out) const {
-    const std::optional<size_t> frame = frameAt(m_times, time, [](float t) { return t; });
+    const std::optional<size_t> frame = frameAt(time);
     if (!frame)
         return false;
     for (size_t channel = 0; channel < m_channels && channel < out.size(); ++channel)

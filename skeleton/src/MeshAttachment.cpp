@@ -33,18 +33,32 @@ MeshAttachment::MeshAttachment(std::string name, const AtlasRegion* region, Colo
 void MeshAttachment::computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
                                           std::vector<engine::Vec2>& out) const {
     out.clear();
+    const std::vector<engine::Vec2>& deform = slot.deform();
+    size_t moved = 0;
+    const auto deformed = [&](engine::Vec2 position) {
+        return moved < deform.size() ? position + deform[moved++] : position;
+    };
     if (!m_geometry.isWeighted()) {
         for (const engine::Vec2& position : m_geometry.positions)
-            out.push_back(slot.bone().localToWorld(position));
+            out.push_back(slot.bone().localToWorld(deformed(position)));
         return;
     }
     const std::vector<Bone>& bones = skeleton.bones();
     for (const std::vector<BoneInfluence>& influences : m_geometry.influences) {
         engine::Vec2 sum;
         for (const BoneInfluence& influence : influences)
-            sum += bones[influence.bone].localToWorld(influence.position) * influence.weight;
+            sum += bones[influence.bone].localToWorld(deformed(influence.position)) * influence.weight;
         out.push_back(sum);
     }
+}
+
+size_t MeshAttachment::deformableCount() const {
+    if (!m_geometry.isWeighted())
+        return m_geometry.positions.size();
+    size_t count = 0;
+    for (const std::vector<BoneInfluence>& influences : m_geometry.influences)
+        count += influences.size();
+    return count;
 }
 
 }  // namespace skeleton

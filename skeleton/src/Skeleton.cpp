@@ -37,6 +37,7 @@ void Skeleton::setSlotToSetupPose(size_t slot) {
     Slot& target = m_slots[slot];
     target.color() = target.data().color;
     target.setAttachment(attachment(slot, target.data().attachmentName));
+    target.clearAttachmentPose();
 }
 
 void Skeleton::resetDrawOrder() {

@@ -31,6 +31,18 @@ public:
     virtual void computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
                                       std::vector<engine::Vec2>& out) const = 0;
 
+    // How many vertex offsets deform keys may set (see Slot::deform()); 0 for attachments they cannot move.
+    [[nodiscard]] virtual size_t deformableCount() const { return 0; }
+    // The attachment whose deform and sequence keys this one follows: itself, or a linked mesh's parent.
+    [[nodiscard]] const Attachment& timelineAttachment() const {
+        return m_timelineAttachment ? *m_timelineAttachment : *this;
+    }
+    // What the slot shows of this attachment: a sequence's current frame, else the attachment itself.
+    [[nodiscard]] virtual const Attachment& shownBy(const Slot& /*slot*/) const { return *this; }
+    // Makes this follow parent's deform and sequence keys; parent must outlive it (both belong to the same
+    // skeleton data).
+    void followTimelinesOf(const Attachment& parent) { m_timelineAttachment = &parent.timelineAttachment(); }
+
 protected:
     Attachment(std::string name, const AtlasRegion* region, Color color);
 
@@ -41,6 +53,7 @@ private:
     std::string m_name;
     const AtlasRegion* m_region;  // not owned; may be null
     Color m_color;
+    const Attachment* m_timelineAttachment = nullptr;  // null: itself
 };
 
 }  // namespace skeleton

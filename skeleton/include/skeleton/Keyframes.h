@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     [[nodiscard]] float duration() const { return m_times.empty() ? 0 : m_times.back(); }
     // Writes one value a channel; false (and nothing written) before the first frame.
     bool valuesAt(float time, std::span<float> out) const;
+    // The last frame at or before time; none before the first.
+    [[nodiscard]] std::optional<size_t> frameAt(float time) const;
 
 private:
     enum class Curve : uint8_t { Linear, Stepped, Bezier };

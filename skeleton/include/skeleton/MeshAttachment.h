@@ -35,8 +35,10 @@ public:
     MeshAttachment(std::string name, const AtlasRegion* region, Color color, MeshGeometry geometry);
 
     [[nodiscard]] const MeshGeometry& geometry() const { return m_geometry; }
+    // The slot's deform offsets move the positions, or each bone's share of a weighted vertex.
     void computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
                               std::vector<engine::Vec2>& out) const override;
+    [[nodiscard]] size_t deformableCount() const override;
 
 private:
     MeshGeometry m_geometry;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Vec2.h"
 #include "skeleton/Color.h"
 #include "skeleton/SlotData.h"
 
@@ -19,13 +22,32 @@ public:
     [[nodiscard]] Color& color() { return m_color; }
     [[nodiscard]] const Color& color() const { return m_color; }
     [[nodiscard]] const Attachment* attachment() const { return m_attachment; }
-    void setAttachment(const Attachment* attachment) { m_attachment = attachment; }
+    // Another attachment drops what deform and sequence keys made of the one before.
+    void setAttachment(const Attachment* attachment) {
+        if (attachment == m_attachment)
+            return;
+        m_attachment = attachment;
+        clearAttachmentPose();
+    }
+    // Offsets from the setup pose of the attachment's vertices (of each bone's share of a weighted vertex),
+    // as deform keys set them; empty for none.
+    [[nodiscard]] std::vector<engine::Vec2>& deform() { return m_deform; }
+    [[nodiscard]] const std::vector<engine::Vec2>& deform() const { return m_deform; }
+    // The frame of a sequence attachment that sequence keys chose; -1 for its setup frame.
+    [[nodiscard]] int sequenceIndex() const { return m_sequenceIndex; }
+    void setSequenceIndex(int index) { m_sequenceIndex = index; }
+    void clearAttachmentPose() {
+        m_deform.clear();
+        m_sequenceIndex = -1;
+    }
 
 private:
     const SlotData* m_data;
     const Bone* m_bone;
     Color m_color;
     const Attachment* m_attachment = nullptr;
+    std::vector<engine::Vec2> m_deform;
+    int m_sequenceIndex = -1;
 };
 
 }  // namespace skeleton

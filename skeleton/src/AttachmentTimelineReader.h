@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "JsonFields.h"
+#include "skeleton/Timeline.h"
+
+namespace skeleton {
+
+class AnimationReader;
+class Attachment;
+class SkeletonData;
+
+// Reads the keys of single attachments: 3.x "deform" (skin, slot, attachment, then its frames) and 4.x
+// "attachments" (skin, slot, attachment, then its "deform" and "sequence" frames). Keys of an attachment
+// the data lacks (its region was missing from the atlas) are skipped; a missing slot is malformed.
+class AttachmentTimelineReader {
+public:
+    AttachmentTimelineReader(const SkeletonData& data, const AnimationReader& animations, float scale)
+        : m_data(data), m_animations(animations), m_scale(scale) {}
+
+    [[nodiscard]] static bool reads(std::string_view key) { return key == "deform" || key == "attachments"; }
+    // Throws MalformedSkeleton.
+    void read(std::string_view key, const json::Value& skins,
+              std::vector<std::unique_ptr<Timeline>>& out) const;
+
+private:
+    [[nodiscard]] std::unique_ptr<Timeline> readDeform(size_t slot, const Attachment& attachment,
+                                                       const json::Value& frames) const;
+
+    const SkeletonData& m_data;
+    const AnimationReader& m_animations;
+    float m_scale;
+};
+
+}  // namespace skeleton
