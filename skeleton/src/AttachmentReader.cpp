@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "skeleton/Atlas.h"
+#include "skeleton/ClippingAttachment.h"
 #include "skeleton/PathAttachment.h"
 #include "skeleton/RegionAttachment.h"
 #include "skeleton/Skin.h"
@@ -48,6 +49,10 @@ void AttachmentReader::read(Skin& skin, size_t slot, const std::string& name, co
     const std::string type = json::string(value, "type", "region");
     if (type == "path") {
         skin.add(slot, readPath(name, value));
+        return;
+    }
+    if (type == "clipping") {
+        skin.add(slot, readClipping(name, value));
         return;
     }
     if (type != "region" && type != "mesh" && type != "linkedmesh")
@@ -119,14 +124,23 @@ std::unique_ptr<Attachment> AttachmentReader::readPath(const std::string& name,
     shape.constantSpeed = json::boolean(value, "constantSpeed", true);
     for (float length : numbers(value, "lengths"))
         shape.lengths.push_back(length * m_scale);
+    return std::make_unique<PathAttachment>(name, json::color(value, "color", Color{}), std::move(shape),
+                                            readPoints(value));
+}
+
+std::unique_ptr<Attachment> AttachmentReader::readClipping(const std::string& name,
+                                                           const json::Value& value) const {
+    return std::make_unique<ClippingAttachment>(name, json::string(value, "end", ""), readPoints(value));
+}
+
+MeshGeometry AttachmentReader::readPoints(const json::Value& value) const {
     const int vertexCount = json::integer(value, "vertexCount", 0);
     if (vertexCount < 0)
         throw MalformedSkeleton("negative vertex count");
-    MeshGeometry controlPoints;
+    MeshGeometry points;
     if (const json::Value* vertices = json::member(value, "vertices"))
-        readInfluences(json::requireArray(*vertices), static_cast<size_t>(vertexCount), controlPoints);
-    return std::make_unique<PathAttachment>(name, json::color(value, "color", Color{}), std::move(shape),
-                                            std::move(controlPoints));
+        readInfluences(json::requireArray(*vertices), static_cast<size_t>(vertexCount), points);
+    return points;
 }
 
 // Unweighted: x, y a vertex. Weighted: a bone count a vertex, then bone index, x, y, weight for each.

@@ -46,9 +46,12 @@ private:
     // Adds the mesh to skin, reporting a mesh that maps part of itself off its page.
     void addMesh(Skin& skin, size_t slot, std::unique_ptr<MeshAttachment> mesh) const;
     [[nodiscard]] MeshGeometry readMeshGeometry(const json::Value& value) const;
-    // Paths have no uvs: they say how many control points they have.
     [[nodiscard]] std::unique_ptr<Attachment> readPath(const std::string& name,
                                                        const json::Value& value) const;
+    [[nodiscard]] std::unique_ptr<Attachment> readClipping(const std::string& name,
+                                                           const json::Value& value) const;
+    // Paths and clips have no uvs: they say how many points they have.
+    [[nodiscard]] MeshGeometry readPoints(const json::Value& value) const;
     void readInfluences(const json::Value& vertices, size_t vertexCount, MeshGeometry& geometry) const;
 
     const Atlas* m_atlas;

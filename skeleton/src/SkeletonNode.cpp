@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "SlotClipper.h"
 #include "StraightAlphaPage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/AtlasRegion.h"
 #include "skeleton/Attachment.h"
+#include "skeleton/ClippingAttachment.h"
 #include "skeleton/SkeletonJsonReader.h"
 
 namespace skeleton {
@@ -41,6 +43,8 @@ SkeletonNode* SkeletonNode::createWithData(const SkeletonData* data, const Atlas
     node->useData(data, atlas);
     return started(node);
 }
+
+SkeletonNode::SkeletonNode() : m_clipper(std::make_unique<SlotClipper>()) {}
 
 SkeletonNode::~SkeletonNode() = default;
 
@@ -125,24 +129,41 @@ void SkeletonNode::draw(engine::DrawList& list, const engine::AffineTransform& w
     const Color tint{m_color.r / 255.0f, m_color.g / 255.0f, m_color.b / 255.0f, m_opacity / 255.0f};
     for (size_t index : m_skeleton->drawOrder()) {
         const Slot& slot = m_skeleton->slots()[index];
-        const Attachment* attachment = slot.attachment();
-        if (!attachment || attachment->triangles().empty())
-            continue;
-        const Color color = tint * slot.color() * attachment->color();
-        if (color.a <= 0)
-            continue;
-        attachment->computeWorldVertices(*m_skeleton, slot, m_scratch);
-        engine::TriangleMesh mesh;
-        const AtlasRegion* region = attachment->region();
-        mesh.image =
-            region && region->page < m_pageImages.size() ? m_pageImages[region->page].get() : nullptr;
-        mesh.blend = slot.data().blend;
-        mesh.indices = attachment->triangles();
-        const engine::Color4 vertexColor{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
-        for (size_t i = 0; i < m_scratch.size(); ++i)
-            mesh.vertices.push_back({world.apply(m_scratch[i]), attachment->uvs()[i], vertexColor});
-        list.add(std::move(mesh));
+        if (const auto* clip = dynamic_cast<const ClippingAttachment*>(slot.attachment()))
+            startClipping(*clip, slot, world);
+        else
+            drawSlot(slot, tint, list, world);
+        m_clipper->slotDrawn(slot.data().name);
     }
+    m_clipper->stop();
+}
+
+void SkeletonNode::drawSlot(const Slot& slot, const Color& tint, engine::DrawList& list,
+                            const engine::AffineTransform& world) {
+    const Attachment* attachment = slot.attachment();
+    if (!attachment || attachment->triangles().empty())
+        return;
+    const Color color = tint * slot.color() * attachment->color();
+    if (color.a <= 0)
+        return;
+    attachment->computeWorldVertices(*m_skeleton, slot, m_scratch);
+    engine::TriangleMesh mesh;
+    const AtlasRegion* region = attachment->region();
+    mesh.image = region && region->page < m_pageImages.size() ? m_pageImages[region->page].get() : nullptr;
+    mesh.blend = slot.data().blend;
+    mesh.indices = attachment->triangles();
+    const engine::Color4 vertexColor{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+    for (size_t i = 0; i < m_scratch.size(); ++i)
+        mesh.vertices.push_back({world.apply(m_scratch[i]), attachment->uvs()[i], vertexColor});
+    m_clipper->add(std::move(mesh), list);
+}
+
+void SkeletonNode::startClipping(const ClippingAttachment& clip, const Slot& slot,
+                                 const engine::AffineTransform& world) {
+    clip.computeWorldVertices(*m_skeleton, slot, m_scratch);
+    for (engine::Vec2& corner : m_scratch)
+        corner = world.apply(corner);
+    m_clipper->start(m_scratch, clip.endSlot());
 }
 
 void SkeletonNode::describe(std::vector<engine::EventField>& fields) const {

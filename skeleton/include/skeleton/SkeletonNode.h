@@ -13,7 +13,9 @@
 namespace skeleton {
 
 class Atlas;
+class ClippingAttachment;
 class SkeletonData;
+class SlotClipper;
 
 // A node that poses and draws a skeleton. Its origin is the skeleton's root; the node's position, scale
 // and rotation apply on top. Each frame it advances its tracks, applies them and updates the world
@@ -59,9 +61,13 @@ public:
     void describe(std::vector<engine::EventField>& fields) const override;
 
 private:
-    SkeletonNode() = default;
+    SkeletonNode();
     void useData(const SkeletonData* data, const Atlas* atlas);
     void holdPages();
+    void drawSlot(const Slot& slot, const Color& tint, engine::DrawList& list,
+                  const engine::AffineTransform& world);
+    void startClipping(const ClippingAttachment& clip, const Slot& slot,
+                       const engine::AffineTransform& world);
     // Schedules the update and hands the creator's reference to the release pool.
     static SkeletonNode* started(SkeletonNode* node);
 
@@ -73,7 +79,8 @@ private:
     AnimationState m_state{nullptr};
     // Held while the node lives, so the cache keeps them (null for an unreadable page).
     std::vector<engine::RefPtr<engine::Image>> m_pageImages;
-    std::vector<engine::Vec2> m_scratch;  // vertex positions, reused between frames
+    std::vector<engine::Vec2> m_scratch;     // vertex positions, reused between frames
+    std::unique_ptr<SlotClipper> m_clipper;  // never null
 };
 
 }  // namespace skeleton

@@ -1,0 +1,147 @@
+#include "SlotClipper.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace skeleton {
+
+namespace {
+
+float cross(engine::Vec2 a, engine::Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Positive where the path a, b, c turns left.
+float turn(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
+    return cross(b - a, c - b);
+}
+
+float twiceArea(const std::vector<engine::Vec2>& polygon) {
+    float sum = 0;
+    for (size_t i = 0; i < polygon.size(); ++i)
+        sum += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    return sum;
+}
+
+bool isConvex(const std::vector<engine::Vec2>& polygon) {
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const size_t n = polygon.size();
+        if (turn(polygon[i], polygon[(i + 1) % n], polygon[(i + 2) % n]) < 0)
+            return false;
+    }
+    return true;
+}
+
+// p inside triangle a, b, c (counter-clockwise) or on its edges.
+bool inTriangle(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
+    return cross(b - a, p - a) >= 0 && cross(c - b, p - b) >= 0 && cross(a - c, p - c) >= 0;
+}
+
+// Cuts ears off a counter-clockwise polygon: a corner that turns left with no other corner in its
+// triangle. Corners on a straight line are dropped. A polygon that crosses itself may run out of ears;
+// what was cut by then is kept.
+std::vector<std::vector<engine::Vec2>> ears(std::vector<engine::Vec2> polygon) {
+    std::vector<std::vector<engine::Vec2>> triangles;
+    while (polygon.size() > 3) {
+        const size_t n = polygon.size();
+        bool cut = false;
+        for (size_t i = 0; i < n && !cut; ++i) {
+            const engine::Vec2 a = polygon[(i + n - 1) % n], b = polygon[i], c = polygon[(i + 1) % n];
+            const float bend = turn(a, b, c);
+            if (bend == 0) {
+                polygon.erase(polygon.begin() + static_cast<ptrdiff_t>(i));
+                cut = true;
+                break;
+            }
+            if (bend < 0)
+                continue;
+            bool empty = true;
+            for (size_t j = 0; j < n && empty; ++j) {
+                const engine::Vec2 p = polygon[j];
+                empty = p == a || p == b || p == c || !inTriangle(p, a, b, c);
+            }
+            if (!empty)
+                continue;
+            triangles.push_back({a, b, c});
+            polygon.erase(polygon.begin() + static_cast<ptrdiff_t>(i));
+            cut = true;
+        }
+        if (!cut)
+            return triangles;
+    }
+    if (polygon.size() == 3 && turn(polygon[0], polygon[1], polygon[2]) > 0)
+        triangles.push_back(polygon);
+    return triangles;
+}
+
+}  // namespace
+
+std::vector<std::vector<engine::Vec2>> SlotClipper::convexPieces(std::vector<engine::Vec2> polygon) {
+    polygon.erase(std::unique(polygon.begin(), polygon.end()), polygon.end());
+    while (polygon.size() > 1 && polygon.front() == polygon.back())
+        polygon.pop_back();
+    if (polygon.size() < 3)
+        return {};
+    const float area = twiceArea(polygon);
+    if (area == 0)
+        return {};
+    if (area < 0)
+        std::reverse(polygon.begin(), polygon.end());
+    if (isConvex(polygon))
+        return {polygon};
+    return ears(std::move(polygon));
+}
+
+void SlotClipper::start(std::span<const engine::Vec2> polygon, const std::string& endSlot) {
+    if (m_clipping)
+        return;
+    m_clipping = true;
+    m_endSlot = endSlot;
+    m_pieces.clear();
+    for (const std::vector<engine::Vec2>& piece : convexPieces({polygon.begin(), polygon.end()}))
+        m_pieces.emplace_back(engine::ConvexClipper::Space::Position, piece);
+}
+
+void SlotClipper::add(engine::TriangleMesh mesh, engine::DrawList& list) {
+    if (!m_clipping) {
+        list.add(std::move(mesh));
+        return;
+    }
+    engine::TriangleMesh cut;
+    cut.image = mesh.image;
+    cut.blend = mesh.blend;
+    const std::vector<engine::MeshVertex>& vertices = mesh.vertices;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const uint16_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        if (std::max({a, b, c}) >= vertices.size())
+            continue;
+        for (engine::ConvexClipper& piece : m_pieces) {
+            const std::vector<engine::MeshVertex>& polygon =
+                piece.clip(vertices[a], vertices[b], vertices[c]);
+            if (cut.vertices.size() + polygon.size() > size_t{UINT16_MAX} + 1) {
+                list.add(cut);
+                cut.vertices.clear();
+                cut.indices.clear();
+            }
+            const auto first = static_cast<uint16_t>(cut.vertices.size());
+            cut.vertices.insert(cut.vertices.end(), polygon.begin(), polygon.end());
+            for (size_t corner = 2; corner < polygon.size(); ++corner)
+                cut.indices.insert(cut.indices.end(), {first, static_cast<uint16_t>(first + corner - 1),
+                                                       static_cast<uint16_t>(first + corner)});
+        }
+    }
+    if (!cut.indices.empty())
+        list.add(std::move(cut));
+}
+
+void SlotClipper::slotDrawn(const std::string& slot) {
+    if (m_clipping && slot == m_endSlot)
+        stop();
+}
+
+void SlotClipper::stop() {
+    m_clipping = false;
+    m_pieces.clear();
+}
+
+}  // namespace skeleton
