@@ -9,6 +9,7 @@
 #include "skeleton/ClippingAttachment.h"
 #include "skeleton/PathAttachment.h"
 #include "skeleton/RegionAttachment.h"
+#include "skeleton/SequenceAttachment.h"
 #include "skeleton/Skin.h"
 
 namespace skeleton {
@@ -32,17 +33,54 @@ size_t requireIndex(float value, size_t limit) {
 
 // Far above the rounding of texture coordinates, far below a pixel of any page.
 constexpr float kPageTolerance = 1e-5f;
+// Far more frames than any sequence has; a count past it would only fill memory.
+constexpr int kMostFrames = 10000;
 
 }  // namespace
 
-bool AttachmentReader::findRegion(const std::string& path, const AtlasRegion*& region) const {
-    region = nullptr;
-    if (!m_atlas)
-        return true;
-    region = m_atlas->findRegion(path);
-    if (!region && engine::Engine::hasCurrent())
-        engine::Engine::current().log().debug("Region not found in atlas: %s", path.c_str());
-    return region != nullptr;
+bool AttachmentReader::findRegions(const std::string& path, const json::Value& value,
+                                   Regions& regions) const {
+    const json::Value* sequence = json::member(value, "sequence");
+    regions.isSequence = sequence != nullptr;
+    std::vector<std::string> names;
+    if (!sequence) {
+        names.push_back(path);
+    } else {
+        const int count = json::integer(*sequence, "count", 0);
+        if (count < 1 || count > kMostFrames)
+            throw MalformedSkeleton("sequence count out of range");
+        const int start = json::integer(*sequence, "start", 1);
+        const int digits = json::integer(*sequence, "digits", 0);
+        regions.setupFrame =
+            static_cast<size_t>(std::clamp(json::integer(*sequence, "setup", 0), 0, count - 1));
+        for (int frame = 0; frame < count; ++frame) {
+            const std::string number = std::to_string(start + frame);
+            const size_t padding =
+                digits > static_cast<int>(number.size()) ? static_cast<size_t>(digits) - number.size() : 0;
+            names.push_back(path + std::string(padding, '0') + number);
+        }
+    }
+    regions.frames.clear();
+    for (const std::string& name : names) {
+        const AtlasRegion* region = m_atlas ? m_atlas->findRegion(name) : nullptr;
+        if (m_atlas && !region) {
+            if (engine::Engine::hasCurrent())
+                engine::Engine::current().log().debug("Region not found in atlas: %s", name.c_str());
+            return false;
+        }
+        regions.frames.push_back(region);
+    }
+    return true;
+}
+
+std::unique_ptr<Attachment> AttachmentReader::assemble(const std::string& name, const Regions& regions,
+                                                       const FrameMaker& makeFrame) const {
+    std::vector<std::unique_ptr<Attachment>> frames;
+    for (const AtlasRegion* region : regions.frames)
+        frames.push_back(makeFrame(region));
+    if (!regions.isSequence)
+        return std::move(frames.front());
+    return std::make_unique<SequenceAttachment>(name, std::move(frames), regions.setupFrame);
 }
 
 void AttachmentReader::read(Skin& skin, size_t slot, const std::string& name, const json::Value& value) {
@@ -58,8 +96,8 @@ void AttachmentReader::read(Skin& skin, size_t slot, const std::string& name, co
     if (type != "region" && type != "mesh" && type != "linkedmesh")
         return;
     // The region is named by path, else by the attachment's own name, else by its key in the skin.
-    const AtlasRegion* region = nullptr;
-    if (!findRegion(json::string(value, "path", json::string(value, "name", name)), region))
+    Regions regions;
+    if (!findRegions(json::string(value, "path", json::string(value, "name", name)), value, regions))
         return;
     const Color color = json::color(value, "color", Color{});
     if (type == "region") {
@@ -68,14 +106,19 @@ void AttachmentReader::read(Skin& skin, size_t slot, const std::string& name, co
             json::number(value, "rotation", 0),         json::number(value, "scaleX", 1),
             json::number(value, "scaleY", 1),           json::number(value, "width", 32) * m_scale,
             json::number(value, "height", 32) * m_scale};
-        skin.add(slot, std::make_unique<RegionAttachment>(name, region, color, placement));
+        skin.add(slot, assemble(name, regions, [&](const AtlasRegion* region) {
+                     return std::make_unique<RegionAttachment>(name, region, color, placement);
+                 }));
     } else if (type == "mesh") {
-        addMesh(skin, slot, std::make_unique<MeshAttachment>(name, region, color, readMeshGeometry(value)));
+        const MeshGeometry geometry = readMeshGeometry(value);
+        skin.add(slot, assemble(name, regions, [&](const AtlasRegion* region) {
+                     return mesh(name, region, color, geometry);
+                 }));
     } else {
         // 3.x names the switch "deform", 4.x "timelines".
         const bool follows = json::boolean(value, "deform", json::boolean(value, "timelines", true));
         m_linkedMeshes.push_back({&skin, slot, name, json::string(value, "parent", ""),
-                                  json::string(value, "skin", ""), region, color,
+                                  json::string(value, "skin", ""), regions, color,
                                   json::number(value, "width", 0) * m_scale,
                                   json::number(value, "height", 0) * m_scale, follows});
     }
@@ -83,15 +126,17 @@ void AttachmentReader::read(Skin& skin, size_t slot, const std::string& name, co
 
 // A mesh over a region stripped of whitespace at the page's edge maps that whitespace off the page; the
 // renderer leaves that part out, which is what it would show, but the artist may want to know.
-void AttachmentReader::addMesh(Skin& skin, size_t slot, std::unique_ptr<MeshAttachment> mesh) const {
-    const bool offPage = std::ranges::any_of(mesh->uvs(), [](engine::Vec2 uv) {
+std::unique_ptr<Attachment> AttachmentReader::mesh(const std::string& name, const AtlasRegion* region,
+                                                   Color color, MeshGeometry geometry) const {
+    auto made = std::make_unique<MeshAttachment>(name, region, color, std::move(geometry));
+    const bool offPage = std::ranges::any_of(made->uvs(), [](engine::Vec2 uv) {
         return uv.x < -kPageTolerance || uv.x > 1 + kPageTolerance || uv.y < -kPageTolerance ||
                uv.y > 1 + kPageTolerance;
     });
     if (offPage && engine::Engine::hasCurrent())
         engine::Engine::current().log().debug(
-            "Mesh %s reaches past the edge of its atlas page: that part is not drawn", mesh->name().c_str());
-    skin.add(slot, std::move(mesh));
+            "Mesh %s reaches past the edge of its atlas page: that part is not drawn", name.c_str());
+    return made;
 }
 
 MeshGeometry AttachmentReader::readMeshGeometry(const json::Value& value) const {
@@ -183,19 +228,22 @@ void AttachmentReader::resolveLinkedMeshes(const std::function<Skin*(const std::
             const Skin* parentSkin = findSkin(linked.parentSkin);
             const Attachment* parent =
                 parentSkin ? parentSkin->attachment(linked.slot, linked.parent) : nullptr;
-            const auto* mesh = dynamic_cast<const MeshAttachment*>(parent);
-            if (!mesh) {
+            // A parent that is a sequence lends the shape of its frames.
+            const auto* sequence = dynamic_cast<const SequenceAttachment*>(parent);
+            const auto* shape = dynamic_cast<const MeshAttachment*>(sequence ? &sequence->frame(0) : parent);
+            if (!shape) {
                 waiting.push_back(linked);
                 continue;
             }
-            MeshGeometry geometry = mesh->geometry();
+            MeshGeometry geometry = shape->geometry();
             geometry.width = linked.width;
             geometry.height = linked.height;
-            auto made = std::make_unique<MeshAttachment>(linked.name, linked.region, linked.color,
-                                                         std::move(geometry));
+            std::unique_ptr<Attachment> made = assemble(
+                linked.name, linked.regions,
+                [&](const AtlasRegion* region) { return mesh(linked.name, region, linked.color, geometry); });
             if (linked.followsParentKeys)
-                made->followTimelinesOf(*mesh);
-            addMesh(*linked.skin, linked.slot, std::move(made));
+                made->followTimelinesOf(*parent);
+            linked.skin->add(linked.slot, std::move(made));
         }
         if (waiting.size() == m_linkedMeshes.size())
             throw MalformedSkeleton("linked mesh without parent");

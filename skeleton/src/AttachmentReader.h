@@ -28,23 +28,36 @@ public:
     void resolveLinkedMeshes(const std::function<Skin*(const std::string&)>& findSkin);
 
 private:
+    // The regions an attachment shows: one, or the frames of a sequence.
+    struct Regions {
+        std::vector<const AtlasRegion*> frames;
+        bool isSequence = false;
+        size_t setupFrame = 0;
+    };
+    using FrameMaker = std::function<std::unique_ptr<Attachment>(const AtlasRegion* region)>;
+
     struct LinkedMesh {
         Skin* skin;
         size_t slot;
         std::string name;
         std::string parent;
         std::string parentSkin;
-        const AtlasRegion* region;
+        Regions regions;
         Color color;
         float width;
         float height;
         bool followsParentKeys;  // its parent's deform and sequence keys move it too
     };
 
-    // False when the atlas lacks the region (logged); region stays null without an atlas.
-    bool findRegion(const std::string& path, const AtlasRegion*& region) const;
-    // Adds the mesh to skin, reporting a mesh that maps part of itself off its page.
-    void addMesh(Skin& skin, size_t slot, std::unique_ptr<MeshAttachment> mesh) const;
+    // The region named path, or a sequence's (path followed by each frame's number). False when the atlas
+    // lacks one (logged); the regions are null without an atlas.
+    bool findRegions(const std::string& path, const json::Value& value, Regions& regions) const;
+    // One attachment of makeFrame's, or a sequence of one a frame.
+    [[nodiscard]] std::unique_ptr<Attachment> assemble(const std::string& name, const Regions& regions,
+                                                       const FrameMaker& makeFrame) const;
+    // Reports a mesh that maps part of itself off its page.
+    [[nodiscard]] std::unique_ptr<Attachment> mesh(const std::string& name, const AtlasRegion* region,
+                                                   Color color, MeshGeometry geometry) const;
     [[nodiscard]] MeshGeometry readMeshGeometry(const json::Value& value) const;
     [[nodiscard]] std::unique_ptr<Attachment> readPath(const std::string& name,
                                                        const json::Value& value) const;

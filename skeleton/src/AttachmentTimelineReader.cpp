@@ -3,6 +3,8 @@
 #include "AnimationReader.h"
 #include "skeleton/Attachment.h"
 #include "skeleton/DeformTimeline.h"
+#include "skeleton/SequenceAttachment.h"
+#include "skeleton/SequenceTimeline.h"
 #include "skeleton/SkeletonData.h"
 
 namespace skeleton {
@@ -11,6 +13,23 @@ namespace {
 
 std::string memberName(const json::Value& name) {
     return {name.GetString(), name.GetStringLength()};
+}
+
+SequenceMode sequenceMode(const std::string& name) {
+    using M = SequenceMode;
+    static const std::pair<const char*, SequenceMode> kModes[] = {
+        {"hold", M::Hold},
+        {"once", M::Once},
+        {"loop", M::Loop},
+        {"pingpong", M::Pingpong},
+        {"onceReverse", M::OnceReverse},
+        {"loopReverse", M::LoopReverse},
+        {"pingpongReverse", M::PingpongReverse},
+    };
+    for (const auto& [key, mode] : kModes)
+        if (name == key)
+            return mode;
+    throw MalformedSkeleton("unknown sequence mode");
 }
 
 }  // namespace
@@ -24,24 +43,32 @@ void AttachmentTimelineReader::read(std::string_view key, const json::Value& ski
             for (const auto& keyed : json::requireObject(slot.value).GetObject()) {
                 const Attachment* attachment =
                     found ? found->attachment(index, memberName(keyed.name)) : nullptr;
-                if (!attachment)
-                    continue;
-                const json::Value* deform =
-                    key == "deform" ? &keyed.value : json::member(keyed.value, "deform");
-                if (deform)
-                    if (std::unique_ptr<Timeline> timeline = readDeform(index, *attachment, *deform))
-                        out.push_back(std::move(timeline));
+                if (attachment && key == "deform")
+                    readDeform(index, *attachment, keyed.value, out);
+                else if (attachment)
+                    readKeys(index, *attachment, keyed.value, out);
             }
         }
     }
 }
 
+void AttachmentTimelineReader::readKeys(size_t slot, const Attachment& attachment, const json::Value& keys,
+                                        std::vector<std::unique_ptr<Timeline>>& out) const {
+    if (const json::Value* deform = json::member(keys, "deform"))
+        readDeform(slot, attachment, *deform, out);
+    const auto* sequence = dynamic_cast<const SequenceAttachment*>(&attachment);
+    const json::Value* frames = json::member(keys, "sequence");
+    if (sequence && frames)
+        out.push_back(readSequence(slot, *sequence, *frames));
+}
+
 // Each frame sets the offsets from "offset" on (counting x and y apart); those before and after it are 0.
-std::unique_ptr<Timeline> AttachmentTimelineReader::readDeform(size_t slot, const Attachment& attachment,
-                                                               const json::Value& frames) const {
+void AttachmentTimelineReader::readDeform(size_t slot, const Attachment& attachment,
+                                          const json::Value& frames,
+                                          std::vector<std::unique_ptr<Timeline>>& out) const {
     const size_t count = attachment.deformableCount();
     if (count == 0)
-        return nullptr;
+        return;
     std::vector<std::vector<engine::Vec2>> offsets;
     float frameIndex = 0;
     const AnimationReader::ValueReader readFrame = [&](const json::Value& frame, std::span<float> values) {
@@ -60,7 +87,24 @@ std::unique_ptr<Timeline> AttachmentTimelineReader::readDeform(size_t slot, cons
         }
     };
     Keyframes curve = m_animations.readKeyframes(frames, {.channels = 1, .fractionCurves = true}, readFrame);
-    return std::make_unique<DeformTimeline>(slot, attachment, std::move(curve), std::move(offsets));
+    out.push_back(std::make_unique<DeformTimeline>(slot, attachment, std::move(curve), std::move(offsets)));
+}
+
+std::unique_ptr<Timeline> AttachmentTimelineReader::readSequence(size_t slot,
+                                                                 const SequenceAttachment& attachment,
+                                                                 const json::Value& frames) const {
+    std::vector<SequenceTimeline::Frame> keys;
+    float previousTime = 0;
+    for (const json::Value& frame : json::requireArray(frames).GetArray()) {
+        SequenceTimeline::Frame key{json::number(frame, "time", 0),
+                                    sequenceMode(json::string(frame, "mode", "hold")),
+                                    json::integer(frame, "index", 0), json::number(frame, "delay", 0)};
+        if (key.time < previousTime)
+            throw MalformedSkeleton("frames out of order");
+        previousTime = key.time;
+        keys.push_back(key);
+    }
+    return std::make_unique<SequenceTimeline>(slot, attachment, std::move(keys));
 }
 
 }  // namespace skeleton

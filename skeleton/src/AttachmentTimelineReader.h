@@ -11,6 +11,7 @@ namespace skeleton {
 
 class AnimationReader;
 class Attachment;
+class SequenceAttachment;
 class SkeletonData;
 
 // Reads the keys of single attachments: 3.x "deform" (skin, slot, attachment, then its frames) and 4.x
@@ -27,8 +28,14 @@ public:
               std::vector<std::unique_ptr<Timeline>>& out) const;
 
 private:
-    [[nodiscard]] std::unique_ptr<Timeline> readDeform(size_t slot, const Attachment& attachment,
-                                                       const json::Value& frames) const;
+    // The 4.x keys of one attachment.
+    void readKeys(size_t slot, const Attachment& attachment, const json::Value& keys,
+                  std::vector<std::unique_ptr<Timeline>>& out) const;
+    // Nothing for an attachment that deform keys cannot move.
+    void readDeform(size_t slot, const Attachment& attachment, const json::Value& frames,
+                    std::vector<std::unique_ptr<Timeline>>& out) const;
+    [[nodiscard]] std::unique_ptr<Timeline> readSequence(size_t slot, const SequenceAttachment& attachment,
+                                                         const json::Value& frames) const;
 
     const SkeletonData& m_data;
     const AnimationReader& m_animations;

@@ -11,13 +11,8 @@ DeformTimeline::DeformTimeline(size_t slot, const Attachment& attachment, Keyfra
                                std::vector<std::vector<engine::Vec2>> offsets)
     : m_slot(slot), m_attachment(&attachment), m_curve(std::move(curve)), m_offsets(std::move(offsets)) {}
 
-bool DeformTimeline::keys(const Skeleton& skeleton) const {
-    const Attachment* shown = skeleton.slots()[m_slot].attachment();
-    return shown && &shown->timelineAttachment() == m_attachment;
-}
-
 void DeformTimeline::apply(Skeleton& skeleton, float time, BeforeFirstKey before) const {
-    if (!keys(skeleton))
+    if (!skeleton.slots()[m_slot].showsKeysOf(*m_attachment))
         return;
     std::vector<engine::Vec2>& deform = skeleton.slots()[m_slot].deform();
     const std::optional<size_t> frame = m_curve.frameAt(time);
@@ -40,7 +35,7 @@ void DeformTimeline::apply(Skeleton& skeleton, float time, BeforeFirstKey before
 }
 
 void DeformTimeline::resetToSetup(Skeleton& skeleton) const {
-    if (keys(skeleton))
+    if (skeleton.slots()[m_slot].showsKeysOf(*m_attachment))
         skeleton.slots()[m_slot].deform().clear();
 }
 

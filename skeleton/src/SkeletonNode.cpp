@@ -140,21 +140,23 @@ void SkeletonNode::draw(engine::DrawList& list, const engine::AffineTransform& w
 
 void SkeletonNode::drawSlot(const Slot& slot, const Color& tint, engine::DrawList& list,
                             const engine::AffineTransform& world) {
-    const Attachment* attachment = slot.attachment();
-    if (!attachment || attachment->triangles().empty())
+    if (!slot.attachment())
         return;
-    const Color color = tint * slot.color() * attachment->color();
+    const Attachment& shown = slot.attachment()->shownBy(slot);
+    if (shown.triangles().empty())
+        return;
+    const Color color = tint * slot.color() * shown.color();
     if (color.a <= 0)
         return;
-    attachment->computeWorldVertices(*m_skeleton, slot, m_scratch);
+    shown.computeWorldVertices(*m_skeleton, slot, m_scratch);
     engine::TriangleMesh mesh;
-    const AtlasRegion* region = attachment->region();
+    const AtlasRegion* region = shown.region();
     mesh.image = region && region->page < m_pageImages.size() ? m_pageImages[region->page].get() : nullptr;
     mesh.blend = slot.data().blend;
-    mesh.indices = attachment->triangles();
+    mesh.indices = shown.triangles();
     const engine::Color4 vertexColor{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     for (size_t i = 0; i < m_scratch.size(); ++i)
-        mesh.vertices.push_back({world.apply(m_scratch[i]), attachment->uvs()[i], vertexColor});
+        mesh.vertices.push_back({world.apply(m_scratch[i]), shown.uvs()[i], vertexColor});
     m_clipper->add(std::move(mesh), list);
 }
 

@@ -26,8 +26,6 @@ public:
     [[nodiscard]] float duration() const override { return m_curve.duration(); }
 
 private:
-    [[nodiscard]] bool keys(const Skeleton& skeleton) const;
-
     size_t m_slot;
     const Attachment* m_attachment;
     Keyframes m_curve;

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/core/Vec2.h"
+#include "skeleton/Attachment.h"
 #include "skeleton/Color.h"
 #include "skeleton/SlotData.h"
 
 namespace skeleton {
 
-class Attachment;
 class Bone;
 
 // A slot of a posed skeleton: its colour and what it shows. Looks at its data, bone and attachment,
@@ -28,6 +28,11 @@ public:
             return;
         m_attachment = attachment;
         clearAttachmentPose();
+    }
+    // Whether keys of the given attachment move what the slot shows: it shows that attachment, or a linked
+    // mesh that follows its keys.
+    [[nodiscard]] bool showsKeysOf(const Attachment& keyed) const {
+        return m_attachment && &m_attachment->timelineAttachment() == &keyed;
     }
     // Offsets from the setup pose of the attachment's vertices (of each bone's share of a weighted vertex),
     // as deform keys set them; empty for none.
