@@ -195,6 +195,18 @@ TEST(PathConstraintTest, FollowsThePathsBones) {
     expectPlaced(skeleton, {{{-20, 30}, 45}}, 1e-3f);
 }
 
+// Deform keys move the control points, and the bones with them: half way to 50 up, the line is at y 25.
+TEST(PathConstraintTest, DeformKeysBendThePath) {
+    const std::unique_ptr<SkeletonData> data =
+        readSkeleton(onPath(kLine, R"(, "bones": ["b0"], "positionMode": "fixed", "position": 75)",
+                            R"(, "animations": {"a": {"deform": {"default": {"rail": {"path": [{"time": 0},
+            {"time": 1, "offset": 1, "vertices": [50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50]}]}}}}})"));
+    ASSERT_TRUE(data);
+    Skeleton skeleton(*data);
+    poseAt(skeleton, 0.5f);
+    expectPlaced(skeleton, {{{75, 25}, 0}}, 1e-3f);
+}
+
 // Position keyed with the 3.x name, spacing with the 4.x one, and the mixes; fixed ones scale with the
 // skeleton.
 TEST(PathConstraintTest, TimelinesKeyPositionSpacingAndMix) {

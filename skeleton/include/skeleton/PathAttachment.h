@@ -26,6 +26,7 @@ public:
     // The control points in skeleton space.
     void computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
                               std::vector<engine::Vec2>& out) const override;
+    [[nodiscard]] size_t deformableCount() const override { return m_controlPoints.deformableCount(); }
 
 private:
     PathShape m_shape;
