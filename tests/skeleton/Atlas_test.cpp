@@ -16,6 +16,7 @@ protected:
 };
 
 TEST_F(AtlasTest, ReadsOldStyleTwoPageExport) {
+    SKIP_WITHOUT_EXTERNAL(kRay3k);
     const std::unique_ptr<Atlas> atlas = Atlas::load(kRay3k + "textures.atlas");
     ASSERT_TRUE(atlas);
     ASSERT_EQ(atlas->pages().size(), 2u);
@@ -41,6 +42,7 @@ TEST_F(AtlasTest, ReadsOldStyleTwoPageExport) {
 }
 
 TEST_F(AtlasTest, RotatedStrippedRegionSwapsItsExtentOnThePage) {
+    SKIP_WITHOUT_EXTERNAL(kRay3k);
     const std::unique_ptr<Atlas> atlas = Atlas::load(kRay3k + "textures.atlas");
     ASSERT_TRUE(atlas);
     const AtlasRegion* blood = atlas->findRegion("logo/blood-2");
@@ -59,6 +61,7 @@ TEST_F(AtlasTest, RotatedStrippedRegionSwapsItsExtentOnThePage) {
 }
 
 TEST_F(AtlasTest, ReadsNewerStyleWithPremultipliedAlpha) {
+    SKIP_WITHOUT_EXTERNAL(kPsxDisk);
     const std::unique_ptr<Atlas> atlas = Atlas::load(kPsxDisk + "PSX Disk.atlas");
     ASSERT_TRUE(atlas);
     ASSERT_EQ(atlas->pages().size(), 1u);

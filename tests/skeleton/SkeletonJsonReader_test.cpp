@@ -33,6 +33,7 @@ protected:
 };
 
 TEST_F(SkeletonJsonReaderTest, ReadsRay3kExport) {
+    SKIP_WITHOUT_EXTERNAL(kRay3k);
     const std::unique_ptr<Atlas> atlas = Atlas::load(kRay3k + "textures.atlas");
     ASSERT_TRUE(atlas);
     const std::unique_ptr<SkeletonData> data = SkeletonJsonReader(atlas.get()).read(kRay3k + "ray3k.json");
@@ -54,6 +55,7 @@ TEST_F(SkeletonJsonReaderTest, ReadsRay3kExport) {
 }
 
 TEST_F(SkeletonJsonReaderTest, Ray3kLogoShearsOverTime) {
+    SKIP_WITHOUT_EXTERNAL(kRay3k);
     const std::unique_ptr<SkeletonData> data = SkeletonJsonReader(nullptr).read(kRay3k + "ray3k.json");
     ASSERT_TRUE(data);
     Skeleton skeleton(*data);
@@ -74,6 +76,7 @@ TEST_F(SkeletonJsonReaderTest, Ray3kLogoShearsOverTime) {
 }
 
 TEST_F(SkeletonJsonReaderTest, ReadsLibgdxExportWithEveryRegion) {
+    SKIP_WITHOUT_EXTERNAL(kRay3k);
     const std::unique_ptr<Atlas> atlas = Atlas::load(kRay3k + "textures.atlas");
     ASSERT_TRUE(atlas);
     const std::unique_ptr<SkeletonData> data = SkeletonJsonReader(atlas.get()).read(kRay3k + "libgdx.json");
@@ -101,6 +104,7 @@ TEST_F(SkeletonJsonReaderTest, ReadsLibgdxExportWithEveryRegion) {
 }
 
 TEST_F(SkeletonJsonReaderTest, ReadsPsxDisk41WithAbsoluteBezierAndDrawOrder) {
+    SKIP_WITHOUT_EXTERNAL(kPsxDisk);
     const std::unique_ptr<Atlas> atlas = Atlas::load(kPsxDisk + "PSX Disk.atlas");
     ASSERT_TRUE(atlas);
     const std::unique_ptr<SkeletonData> data =

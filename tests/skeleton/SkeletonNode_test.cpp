@@ -72,6 +72,7 @@ protected:
 };
 
 TEST_F(SkeletonNodeTest, FromFilesIsPosedBeforeTheFirstFrame) {
+    SKIP_WITHOUT_EXTERNAL(kRay3k);
     const engine::RefPtr<SkeletonNode> node =
         SkeletonNode::createWithFiles(kRay3k + "ray3k.json", kRay3k + "textures.atlas", 1);
     ASSERT_TRUE(node->skeleton());
@@ -142,6 +143,7 @@ TEST_F(SkeletonNodeTest, DrawsSlotsInDrawOrderInDesignSpace) {
 }
 
 TEST_F(SkeletonNodeTest, ThirdPartyExportDrawsEveryAttachment) {
+    SKIP_WITHOUT_EXTERNAL(kPsxDisk);
     const engine::RefPtr<SkeletonNode> node =
         SkeletonNode::createWithFiles(kPsxDisk + "PSX Disk.json", kPsxDisk + "PSX Disk.atlas", 1);
     m_scene->addChild(node.get());
@@ -164,6 +166,7 @@ TEST_F(SkeletonNodeTest, ThirdPartyExportDrawsEveryAttachment) {
 }
 
 TEST_F(SkeletonNodeTest, UnreadableFilesGiveAnEmptyNodeThatIsSafeToUse) {
+    SKIP_WITHOUT_EXTERNAL(kRay3k);
     const engine::RefPtr<SkeletonNode> node =
         SkeletonNode::createWithFiles("missing.json", kRay3k + "textures.atlas");
     const engine::RefPtr<SkeletonNode> noAtlas =
@@ -187,6 +190,7 @@ TEST_F(SkeletonNodeTest, UnreadableFilesGiveAnEmptyNodeThatIsSafeToUse) {
 }
 
 TEST_F(SkeletonNodeTest, DataKeepsTheAtlasItWasReadWith) {
+    SKIP_WITHOUT_EXTERNAL(kRay3k);
     std::unique_ptr<Atlas> atlas = Atlas::load(kRay3k + "textures.atlas");
     std::unique_ptr<SkeletonData> data = SkeletonJsonReader(atlas.get()).read(kRay3k + "libgdx.json");
     ASSERT_TRUE(data);

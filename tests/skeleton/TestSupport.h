@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ExternalExports.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
@@ -13,8 +14,8 @@
 
 namespace skeleton::test {
 
-inline const std::string kRay3k = std::string(PP_SHARED_DIR) + "/external/spine-3.8-ray3k/";
-inline const std::string kPsxDisk = std::string(PP_SHARED_DIR) + "/external/spine-4.1-psx-disk/";
+inline const std::string kRay3k = external::folder("spine-3.8-ray3k");
+inline const std::string kPsxDisk = external::folder("spine-4.1-psx-disk");
 
 // Skeleton text read without an atlas.
 inline std::unique_ptr<SkeletonData> readSkeleton(const std::string& json, float scale = 1) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ExternalExports.h"
 #include "core/Globals.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TestEngine.h"
@@ -15,6 +16,7 @@
 namespace {
 
 // Third-party exports: two skeletons on one atlas.
+const std::string kRay3k = external::folder("spine-3.8-ray3k");
 constexpr const char* kAtlas = "textures.atlas";
 constexpr const char* kRay = "ray3k.json";
 constexpr const char* kGdx = "libgdx.json";
@@ -22,12 +24,13 @@ constexpr const char* kGdx = "libgdx.json";
 class SkeletonLoaderTest : public engine::testing::TestEngine {
 protected:
     SkeletonLoaderTest() {
-        m_engine.files().setSearchPaths({std::string(PP_SHARED_DIR) + "/external/spine-3.8-ray3k"});
+        m_engine.files().setSearchPaths({kRay3k});
         // As the launch leaves the store.
         store().setInteger("SpineIndex", 1);
         store().setInteger("SpineResetData", 1000);
     }
     ~SkeletonLoaderTest() override { SkeletonLoader::releaseCache(); }
+    void SetUp() override { SKIP_WITHOUT_EXTERNAL(kRay3k); }
 
     engine::SettingsStore& store() { return m_engine.store(); }
     size_t logLinesWith(const std::string& text) const {

@@ -13,6 +13,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "ExternalExports.h"
 #include "engine/core/RandomSource.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
@@ -27,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60;
+const std::string kDuelyst = external::folder("particles-duelyst");
 
 // Counts how often the game's random source is asked.
 class CountingRandom : public RandomSource {
@@ -117,9 +119,7 @@ protected:
         m_engine->events().addListener([this](const Event& event) { m_logLines += event.kind == "log"; });
     }
 
-    void copyExternal(const std::string& name) {
-        copyFile((fs::path(PP_SHARED_DIR) / "external/particles-duelyst" / name).string(), name);
-    }
+    void copyExternal(const std::string& name) { copyFile(kDuelyst + name, name); }
     // Adds the system under the test's parent node.
     ParticleSystem* adopt(ParticleSystem* system) const {
         m_parent->addChild(system);
@@ -141,6 +141,7 @@ protected:
 };
 
 TEST_F(ParticleSystemTest, ReadsAGravityConfigWithNormalBlending) {
+    SKIP_WITHOUT_EXTERNAL(kDuelyst);
     copyExternal("manaswirl.plist");
     const ParticleConfig c = ParticleConfig::fromPlist(PropertyList::readFile("manaswirl.plist"));
     EXPECT_EQ(c.emitterMode, ParticleConfig::EmitterMode::Gravity);
@@ -164,6 +165,7 @@ TEST_F(ParticleSystemTest, ReadsAGravityConfigWithNormalBlending) {
 }
 
 TEST_F(ParticleSystemTest, ReadsIntegerValuedConfigWithAdditiveBlending) {
+    SKIP_WITHOUT_EXTERNAL(kDuelyst);
     copyExternal("fireexplosion.plist");
     ParticleSystem* system = ParticleSystem::create("fireexplosion.plist");
     const ParticleConfig& c = system->config();
@@ -187,6 +189,7 @@ TEST_F(ParticleSystemTest, ReadsIntegerValuedConfigWithAdditiveBlending) {
 }
 
 TEST_F(ParticleSystemTest, ANewSystemSitsAtTheSourcePositionOfItsFile) {
+    SKIP_WITHOUT_EXTERNAL(kDuelyst);
     copyExternal("manaswirl.plist");
     EXPECT_EQ(ParticleSystem::create("manaswirl.plist")->position(),
               Vec2(116.40234375f, 309.16912841796875f));

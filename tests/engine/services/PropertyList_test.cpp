@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "ExternalExports.h"
 #include "engine/core/EventHub.h"
 #include "engine/scene/TempAssets.h"
 
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+const std::string kDuelyst = external::folder("particles-duelyst");
 
 std::string plist(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -205,6 +208,7 @@ struct ExternalCase {
 };
 
 TEST_F(PropertyListTest, ReadsThirdPartyParticleFilesWithMixedNumbers) {
+    SKIP_WITHOUT_EXTERNAL(kDuelyst);
     const std::vector<ExternalCase> cases = {
         {"fireexplosion.plist", "blendFuncSource", 770},
         {"fireexplosion.plist", "blendFuncDestination", 1},
@@ -219,8 +223,7 @@ TEST_F(PropertyListTest, ReadsThirdPartyParticleFilesWithMixedNumbers) {
     };
     for (const ExternalCase& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.key);
-        const PlistValue root = PropertyList::parse(
-            readText(fs::path(PP_SHARED_DIR) / "external/particles-duelyst" / c.file), c.file);
+        const PlistValue root = PropertyList::parse(readText(kDuelyst + c.file), c.file);
         EXPECT_DOUBLE_EQ(root.at(c.key).asDouble(), c.value);
         EXPECT_EQ(root.at(c.key).asInt(), static_cast<int>(c.value));
     }
