@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace skeleton {
 
@@ -74,6 +75,42 @@ std::vector<std::vector<engine::Vec2>> ears(std::vector<engine::Vec2> polygon) {
     return triangles;
 }
 
+// The polygon of two counter-clockwise pieces joined along an edge they share (first's from, to and
+// second's to, from), if that is convex.
+std::optional<std::vector<engine::Vec2>> joined(const std::vector<engine::Vec2>& first,
+                                                const std::vector<engine::Vec2>& second) {
+    const size_t n = first.size(), m = second.size();
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = 0; j < m; ++j) {
+            if (first[i] != second[(j + 1) % m] || first[(i + 1) % n] != second[j])
+                continue;
+            // first from its shared edge's end round to its start, then second between the two.
+            std::vector<engine::Vec2> polygon;
+            for (size_t k = 1; k <= n; ++k)
+                polygon.push_back(first[(i + k) % n]);
+            for (size_t k = 2; k < m; ++k)
+                polygon.push_back(second[(j + k) % m]);
+            if (isConvex(polygon))
+                return polygon;
+        }
+    }
+    return std::nullopt;
+}
+
+// Joins neighbouring pieces while the join stays convex: fewer pieces, fewer cuts of each triangle.
+std::vector<std::vector<engine::Vec2>> joinedWhileConvex(std::vector<std::vector<engine::Vec2>> pieces) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        for (size_t j = i + 1; j < pieces.size(); ++j) {
+            if (std::optional<std::vector<engine::Vec2>> polygon = joined(pieces[i], pieces[j])) {
+                pieces[i] = std::move(*polygon);
+                pieces.erase(pieces.begin() + static_cast<ptrdiff_t>(j));
+                j = i;
+            }
+        }
+    }
+    return pieces;
+}
+
 }  // namespace
 
 std::vector<std::vector<engine::Vec2>> SlotClipper::convexPieces(std::vector<engine::Vec2> polygon) {
@@ -89,7 +126,7 @@ std::vector<std::vector<engine::Vec2>> SlotClipper::convexPieces(std::vector<eng
         std::reverse(polygon.begin(), polygon.end());
     if (isConvex(polygon))
         return {polygon};
-    return ears(std::move(polygon));
+    return joinedWhileConvex(ears(std::move(polygon)));
 }
 
 void SlotClipper::start(std::span<const engine::Vec2> polygon, const std::string& endSlot) {
@@ -98,8 +135,14 @@ void SlotClipper::start(std::span<const engine::Vec2> polygon, const std::string
     m_clipping = true;
     m_endSlot = endSlot;
     m_pieces.clear();
-    for (const std::vector<engine::Vec2>& piece : convexPieces({polygon.begin(), polygon.end()}))
-        m_pieces.emplace_back(engine::ConvexClipper::Space::Position, piece);
+    for (const std::vector<engine::Vec2>& corners : convexPieces({polygon.begin(), polygon.end()})) {
+        Piece& piece = m_pieces.emplace_back(Piece{
+            engine::ConvexClipper(engine::ConvexClipper::Space::Position, corners), corners[0], corners[0]});
+        for (const engine::Vec2& corner : corners) {
+            piece.low = {std::min(piece.low.x, corner.x), std::min(piece.low.y, corner.y)};
+            piece.high = {std::max(piece.high.x, corner.x), std::max(piece.high.y, corner.y)};
+        }
+    }
 }
 
 void SlotClipper::add(engine::TriangleMesh mesh, engine::DrawList& list) {
@@ -115,9 +158,14 @@ void SlotClipper::add(engine::TriangleMesh mesh, engine::DrawList& list) {
         const uint16_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
         if (std::max({a, b, c}) >= vertices.size())
             continue;
-        for (engine::ConvexClipper& piece : m_pieces) {
+        const engine::Vec2 p = vertices[a].position, q = vertices[b].position, r = vertices[c].position;
+        for (Piece& piece : m_pieces) {
+            // Most pieces are nowhere near most triangles.
+            if (std::max({p.x, q.x, r.x}) < piece.low.x || std::min({p.x, q.x, r.x}) > piece.high.x ||
+                std::max({p.y, q.y, r.y}) < piece.low.y || std::min({p.y, q.y, r.y}) > piece.high.y)
+                continue;
             const std::vector<engine::MeshVertex>& polygon =
-                piece.clip(vertices[a], vertices[b], vertices[c]);
+                piece.clipper.clip(vertices[a], vertices[b], vertices[c]);
             if (cut.vertices.size() + polygon.size() > size_t{UINT16_MAX} + 1) {
                 list.add(cut);
                 cut.vertices.clear();

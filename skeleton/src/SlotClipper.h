@@ -29,9 +29,15 @@ public:
         std::vector<engine::Vec2> polygon);
 
 private:
+    struct Piece {
+        engine::ConvexClipper clipper;
+        engine::Vec2 low;  // the corners of its bounds
+        engine::Vec2 high;
+    };
+
     bool m_clipping = false;
     std::string m_endSlot;
-    std::vector<engine::ConvexClipper> m_pieces;
+    std::vector<Piece> m_pieces;
 };
 
 }  // namespace skeleton

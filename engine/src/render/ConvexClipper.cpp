@@ -62,11 +62,12 @@ Vec2 ConvexClipper::measured(const MeshVertex& vertex) const {
 // One step of Sutherland and Hodgman's polygon clipping: keeps what lies on the inner side of one edge.
 void ConvexClipper::cutAlong(size_t edge) {
     m_cut.clear();
+    float there = side(edge, measured(m_polygon[0]));
     for (size_t i = 0; i < m_polygon.size(); ++i) {
         const MeshVertex& current = m_polygon[i];
         const MeshVertex& next = m_polygon[(i + 1) % m_polygon.size()];
-        const float here = side(edge, measured(current));
-        const float there = side(edge, measured(next));
+        const float here = there;
+        there = side(edge, measured(next));
         if (here >= 0)
             m_cut.push_back(current);
         // Strictly across the line: a vertex on it is kept once, as itself.
