@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 #include "TestSupport.h"
@@ -194,6 +195,79 @@ TEST_F(SkeletonPictureTest, TintBlackDrawsTheLightColourAlone) {
         ASSERT_TRUE(skeleton->setAnimation(0, "flash", false));
         skeleton->update(0.5f);
         EXPECT_TRUE(near(over({200, 200, 200, 255}, *skeleton).atPoint(20, 20), {0, 0, 255, 255}));
+    }
+}
+
+struct ExportCase {
+    std::string folder;
+    const char* json;
+    const char* atlas;
+    engine::Vec2 offset;  // where the skeleton's origin goes, drawn at half size
+    int width;
+    int height;
+    std::array<double, 3> meanOverWhite;  // of the picture, red, green and blue
+    std::array<double, 3> meanOverBlack;
+};
+
+std::array<double, 3> meanColour(const Picture& picture) {
+    std::array<double, 3> sum{};
+    for (size_t i = 0; i < picture.rgba.size(); i += 4)
+        for (size_t channel = 0; channel < 3; ++channel)
+            sum[channel] += picture.rgba[i + channel];
+    const double pixels = static_cast<double>(picture.rgba.size() / 4);
+    return {sum[0] / pixels, sum[1] / pixels, sum[2] / pixels};
+}
+
+// The artists' exports in their setup pose, over white and over black, keep the mean colours they had
+// when their pictures were looked at and found right: a lost attachment or batch, or a region drawn from
+// the wrong place, moves them by far more than a unit.
+TEST_F(SkeletonPictureTest, ThirdPartyExportsDrawAsTheyDid) {
+    SKIP_WITHOUT_EXTERNAL(test::kRay3k);
+    SKIP_WITHOUT_EXTERNAL(test::kPsxDisk);
+    const std::vector<ExportCase> cases = {
+        {test::kRay3k,
+         "ray3k.json",
+         "textures.atlas",
+         {-120, -100},
+         272,
+         90,
+         {212.39, 216.88, 245.49},
+         {112.00, 116.49, 145.10}},
+        {test::kRay3k,
+         "libgdx.json",
+         "textures.atlas",
+         {-170, -124},
+         204,
+         40,
+         {213.61, 167.57, 166.57},
+         {69.28, 23.24, 22.24}},
+        {test::kPsxDisk,
+         "PSX Disk.json",
+         "PSX Disk.atlas",
+         {128, 128},
+         256,
+         256,
+         {184.53, 181.50, 197.27},
+         {63.76, 60.73, 76.50}},
+    };
+    for (const ExportCase& c : cases) {
+        SCOPED_TRACE(c.json);
+        const engine::RefPtr<SkeletonNode> skeleton(
+            SkeletonNode::createWithFiles(c.folder + c.json, c.folder + c.atlas, 1));
+        ASSERT_TRUE(skeleton->skeleton());
+        for (const uint8_t background : {uint8_t{255}, uint8_t{0}}) {
+            engine::DrawList list;
+            engine::TexturedQuad square;
+            square.size = {static_cast<float>(c.width), static_cast<float>(c.height)};
+            square.color = {background, background, background, 255};
+            list.add(square);
+            skeleton->draw(list, {0.5f, 0, 0, 0.5f, c.offset.x, c.offset.y});
+            const std::array<double, 3> mean = meanColour(picture(list, c.width, c.height));
+            const std::array<double, 3>& expected = background ? c.meanOverWhite : c.meanOverBlack;
+            for (size_t channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(mean[channel], expected[channel], 1)
+                    << "channel " << channel << " over " << int(background);
+        }
     }
 }
 
