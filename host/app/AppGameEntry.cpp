@@ -21,7 +21,7 @@ void AppGameEntry::start(const std::string& sceneName) {
         m_demo.start(sceneName);
         return;
     }
-    HostBridge::install(&m_bridge);
+    HostBridge::install(m_bridge.get());
     AppDelegate& application = AppDelegate::initialise();
     if (SceneRegistry::SceneMaker make = SceneRegistry::find(sceneName))
         application.setFirstScene(make);

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "game/DesktopHostBridge.h"
 #include "runner/DemoGame.h"
 #include "runner/GameEntry.h"
 
-// The game plugged into the program: installs the desktop host bridge, makes the application object and
-// runs its launch, and forwards the window's background and foreground to it. --scene opens one of the
-// game's scenes directly instead of the splash, or "demo", the engine demo.
+// The game plugged into the program: installs the host bridge, makes the application object and runs its
+// launch, and forwards the window's background and foreground to it. --scene opens one of the game's
+// scenes directly instead of the splash, or "demo", the engine demo.
 class AppGameEntry : public runner::GameEntry {
 public:
+    // bridge answers the game's calls out to its host: the desktop's unless the host brings its own.
+    explicit AppGameEntry(std::unique_ptr<HostBridge> bridge = std::make_unique<DesktopHostBridge>())
+        : m_bridge(std::move(bridge)) {}
     ~AppGameEntry() override;
     void start(const std::string& sceneName) override;
     [[nodiscard]] std::vector<std::string> sceneNames() const override;
@@ -18,7 +23,7 @@ public:
     [[nodiscard]] std::vector<engine::EventField> globals() const override;
 
 private:
-    DesktopHostBridge m_bridge;
+    std::unique_ptr<HostBridge> m_bridge;
     runner::DemoGame m_demo;
     bool m_runsDemo = false;
 };

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <sstream>
+
+#include "engine/core/CharConv.h"
 
 namespace runner {
 
@@ -66,7 +67,7 @@ std::vector<std::string> wordsOf(std::string_view line) {
 
 std::optional<float> numberOf(const std::string& word) {
     float value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, error] = engine::fromChars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -3,9 +3,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <charconv>
 #include <cmath>
 
+#include "engine/core/CharConv.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -23,8 +23,8 @@ void writeNumber(JsonWriter& json, double value) {
     }
     char text[32];
     const auto narrow = static_cast<float>(value);
-    const auto result = static_cast<double>(narrow) == value ? std::to_chars(text, text + sizeof text, narrow)
-                                                             : std::to_chars(text, text + sizeof text, value);
+    const auto result = static_cast<double>(narrow) == value ? engine::toChars(text, text + sizeof text, narrow)
+                                                             : engine::toChars(text, text + sizeof text, value);
     json.RawValue(text, static_cast<size_t>(result.ptr - text), rapidjson::kNumberType);
 }
 

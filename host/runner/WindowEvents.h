@@ -17,7 +17,8 @@ class ScriptRecorder;
 class ScriptTarget;
 
 // Turns the window's SDL events into the target's calls: the left button is the finger, Escape and
-// Backspace release the back key, F11 toggles full screen, minimising or losing focus is the background.
+// Backspace release the back key, F11 toggles full screen, minimising, hiding (a browser's tab) or losing
+// focus is the background.
 // Keeps the director (and the recorder) told of the window's size. Owns nothing.
 class WindowEvents {
 public:

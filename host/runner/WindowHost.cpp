@@ -4,12 +4,12 @@
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"
-#include "runner/FrameTimes.h"
 #include "runner/PacedTarget.h"
 #include "runner/Script.h"
 #include "runner/ScriptPlayer.h"
 #include "runner/ScriptTarget.h"
 #include "runner/WindowEvents.h"
+#include "runner/WindowLoop.h"
 
 namespace runner {
 
@@ -66,29 +66,11 @@ WindowHost::~WindowHost() {
 void WindowHost::run(ScriptTarget& target, engine::Director& director, engine::SdlRenderer& screen,
                      ScriptRecorder* recorder, FrameTimes* frameTimes) {
     WindowEvents translator(target, director, recorder, m_window);
-    FixedStepClock clock(m_options.steps);
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    // The first scene is there already: show it now rather than one step later.
-    director.drawNow();
-    screen.present();
-    Uint64 last = SDL_GetPerformanceCounter();
-    for (bool open = true; open;) {
-        for (SDL_Event event; open && SDL_PollEvent(&event);)
-            open = translator.handle(event);
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const int steps = clock.advance(static_cast<double>(now - last) / ticksPerSecond);
-        last = now;
-        if (steps == 0) {
-            // Nothing is due yet: give the time back instead of spinning.
+    WindowLoop loop(target, director, screen, translator, m_options.steps, frameTimes);
+    for (WindowLoop::Turn turn = loop.turn(); turn != WindowLoop::Turn::Closed; turn = loop.turn()) {
+        // Nothing was due yet: give the time back instead of spinning.
+        if (turn == WindowLoop::Turn::Idle)
             SDL_Delay(1);
-            continue;
-        }
-        const FrameTimes::Measure measure(frameTimes, director.frameCount() + static_cast<uint64_t>(steps),
-                                          director.runningSceneName());
-        for (int i = 0; i < steps; ++i)
-            target.stepFrame();
-        director.drawNow();
-        screen.present();
     }
 }
 

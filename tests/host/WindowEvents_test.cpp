@@ -85,6 +85,14 @@ TEST_F(WindowEventsTest, MinimisingOrLosingFocusIsOneTripToTheBackground) {
     EXPECT_EQ(m_target.calls(), (std::vector<std::string>{"0 background", "0 foreground"}));
 }
 
+// A browser hides its page's canvas with the tab, without minimising or always taking the focus.
+TEST_F(WindowEventsTest, HidingIsATripToTheBackgroundUntilShown) {
+    window(SDL_WINDOWEVENT_HIDDEN);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_SHOWN);
+    EXPECT_EQ(m_target.calls(), (std::vector<std::string>{"0 background", "0 foreground"}));
+}
+
 TEST_F(WindowEventsTest, TheDirectorKnowsTheWindowsSizeAndClosingQuits) {
     EXPECT_EQ(m_engine.director().frameSize(), engine::Size(800, 600));
     SDL_SetWindowSize(m_window, 400, 300);

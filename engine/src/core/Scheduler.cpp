@@ -28,8 +28,9 @@ void Scheduler::unschedule(const Node* owner, const std::string& key) {
 }
 
 bool Scheduler::isScheduled(const Node* owner, const std::string& key) const {
-    return std::ranges::any_of(
-        m_timers, [&](const Timer& timer) { return timer.live && timer.owner == owner && timer.key == key; });
+    return std::any_of(m_timers.begin(), m_timers.end(), [&](const Timer& timer) {
+        return timer.live && timer.owner == owner && timer.key == key;
+    });
 }
 
 void Scheduler::scheduleUpdate(Node* owner) {
@@ -45,8 +46,8 @@ void Scheduler::unscheduleUpdate(const Node* owner) {
 }
 
 bool Scheduler::isUpdateScheduled(const Node* owner) const {
-    return std::ranges::any_of(m_updates,
-                               [&](const Update& update) { return update.live && update.owner == owner; });
+    return std::any_of(m_updates.begin(), m_updates.end(),
+                       [&](const Update& update) { return update.live && update.owner == owner; });
 }
 
 void Scheduler::unscheduleAll(const Node* owner) {

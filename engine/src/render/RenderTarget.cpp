@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/Engine.h"
@@ -23,9 +24,13 @@ public:
 
     void start(std::string file, int width, int height, std::vector<uint8_t> rgba) {
         finish();
-        m_thread = std::thread([this, file = std::move(file), width, height, rgba = std::move(rgba)] {
-            m_succeeded = PngWriter::savePngAtomically(file, width, height, rgba);
-        });
+        m_picture = {std::move(file), width, height, std::move(rgba)};
+        try {
+            m_thread = std::thread([this] { save(); });
+        } catch (const std::system_error&) {
+            // No thread to be had (a browser page has none, a process may be at its limit): save it now.
+            save();
+        }
     }
     bool finish() {
         if (m_thread.joinable())
@@ -34,6 +39,21 @@ public:
     }
 
 private:
+    struct Picture {
+        std::string file;
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> rgba;
+    };
+
+    // Touches the picture only between start() and the worker's end, which the next start() waits for.
+    void save() {
+        m_succeeded = PngWriter::savePngAtomically(m_picture.file, m_picture.width, m_picture.height,
+                                                   m_picture.rgba);
+        m_picture = {};
+    }
+
+    Picture m_picture;
     std::thread m_thread;
     std::atomic<bool> m_succeeded{true};
 };

@@ -325,7 +325,7 @@ void SdlRenderer::drawMesh(const TriangleMesh& mesh, const AffineTransform& view
     // Whole triangles only: one dropped index would shift every later triangle.
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const std::span<const uint16_t> triangle(&mesh.indices[i], 3);
-        if (std::ranges::all_of(triangle, exists))
+        if (std::all_of(triangle.begin(), triangle.end(), exists))
             for (uint16_t index : triangle)
                 m_batch->indices.push_back(first + index);
     }

@@ -98,8 +98,8 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 Node* Node::childByTag(int tag) const {
-    const auto found =
-        std::ranges::find_if(m_children, [tag](const Node* child) { return child->m_tag == tag; });
+    const auto found = std::find_if(m_children.begin(), m_children.end(),
+                                    [tag](const Node* child) { return child->m_tag == tag; });
     return found == m_children.end() ? nullptr : *found;
 }
 
@@ -121,7 +121,8 @@ bool Node::refusesChangeWhileDrawn() const {
 void Node::insertChild(Node* child, int localZOrder) {
     child->m_localZOrder = localZOrder;
     // After every sibling of its z-order: the order of arrival among equals.
-    const auto place = std::ranges::upper_bound(m_children, localZOrder, {}, &Node::m_localZOrder);
+    const auto place = std::upper_bound(m_children.begin(), m_children.end(), localZOrder,
+                                        [](int z, const Node* sibling) { return z < sibling->m_localZOrder; });
     m_children.insert(place, child);
 }
 

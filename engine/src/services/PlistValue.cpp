@@ -1,9 +1,10 @@
 #include "engine/services/PlistValue.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "engine/core/CharConv.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ const PlistValue& emptyValue() {
 
 bool parseWholeNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, out);
+    const auto [stop, error] = fromChars(text.data(), end, out);
     return error == std::errc() && stop == end && !text.empty();
 }
 
@@ -27,7 +28,7 @@ std::string lowercase(std::string text) {
 
 std::string realText(double value) {
     char buffer[32];
-    const auto [stop, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto [stop, error] = toChars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? std::string(buffer, stop) : std::string();
 }
 

@@ -1,9 +1,9 @@
 #include "engine/services/PropertyList.h"
 
-#include <charconv>
 #include <optional>
 #include <pugixml.hpp>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
@@ -35,7 +35,7 @@ template <typename Number>
 bool parseNumber(std::string_view text, Number& out) {
     if (text.starts_with('+'))
         text.remove_prefix(1);
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    const auto [stop, error] = fromChars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && stop == text.data() + text.size();
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL_stdinc.h>
+
+#include "runner/FixedStepClock.h"
+
+namespace engine {
+class Director;
+class SdlRenderer;
+}  // namespace engine
+
+namespace runner {
+
+class FrameTimes;
+class ScriptTarget;
+class WindowEvents;
+
+// A window's main loop, one turn at a time: the events so far, the fixed steps now due and, when any ran,
+// the drawing. The desktop turns it in a loop of its own; a browser page once each animation frame.
+// Owns nothing; events translate the window's events for target.
+class WindowLoop {
+public:
+    enum class Turn { Closed, Idle, Drawn };
+
+    // Shows the first scene at once rather than one step later.
+    WindowLoop(ScriptTarget& target, engine::Director& director, engine::SdlRenderer& screen,
+               WindowEvents& events, FixedStepOptions steps, FrameTimes* frameTimes);
+    // Idle when no step was due yet; Closed once the window is closed.
+    Turn turn();
+
+private:
+    ScriptTarget& m_target;
+    engine::Director& m_director;
+    engine::SdlRenderer& m_screen;
+    WindowEvents& m_events;
+    FixedStepClock m_clock;
+    FrameTimes* m_frameTimes;  // null: no times taken
+    double m_ticksPerSecond;
+    Uint64 m_last;
+};
+
+}  // namespace runner

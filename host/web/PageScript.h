@@ -1,0 +1,11 @@
+#pragma once
+
+// What the page's script (page.js) does for the game; Emscripten links these calls to it.
+extern "C" {
+// Tells the page's test hook the running scene, named as the runner's trace names it.
+void pp_page_scene_entered(const char* name);
+// Offers the file at path as a download named name; 0 when the file cannot be read.
+int pp_page_offer_download(const char* path, const char* name);
+// Copies the writable folder to the browser's storage once the copies in flight are done.
+void pp_page_save_store();
+}

@@ -1,0 +1,18 @@
+#include "web/WebHostBridge.h"
+
+#include "web/PageScript.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/services/FileLookup.h"
+
+bool WebHostBridge::callStatic(const std::string& hostClass, const std::string& method,
+                               const std::string& signature, const std::optional<std::string>& argument) {
+    if (method != "SaveImageAndroidJNI")
+        return DesktopHostBridge::callStatic(hostClass, method, signature, argument);
+    engine::Engine& engine = engine::Engine::current();
+    const std::string name = argument.value_or("");
+    const std::string path = engine.files().writablePath(name);
+    if (name.empty() || !pp_page_offer_download(path.c_str(), name.c_str()))
+        engine.log().debug("The picture %s cannot be offered for download", path.c_str());
+    return true;
+}

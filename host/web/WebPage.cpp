@@ -1,0 +1,100 @@
+#include "web/WebPage.h"
+
+#include <SDL.h>
+
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/Log.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Director.h"
+#include "engine/services/SettingsStore.h"
+#include "runner/Session.h"
+#include "runner/WindowEvents.h"
+#include "runner/WindowHost.h"
+#include "runner/WindowLoop.h"
+#include "web/PageScript.h"
+#include "web/StoreSync.h"
+#include "web/WebHostBridge.h"
+
+WebPage::WebPage() : m_game(std::make_unique<WebHostBridge>()) {}
+
+WebPage::~WebPage() {
+    SDL_SetEventFilter(nullptr, nullptr);
+}
+
+std::unique_ptr<WebPage> WebPage::open(std::string& error) {
+    std::unique_ptr<WebPage> page(new WebPage());
+    if (!page->start(error))
+        return nullptr;
+    return page;
+}
+
+bool WebPage::start(std::string& error) {
+    runner::WindowOptions windowOptions;
+    windowOptions.surface = m_game.renderSurface();
+    m_window = runner::WindowHost::open(windowOptions, error);
+    if (!m_window)
+        return false;
+    engine::SdlRendererOptions screenOptions;
+    // The browser's animation frames pace the page already.
+    screenOptions.vsync = false;
+    std::unique_ptr<engine::SdlRenderer> renderer =
+        engine::SdlRenderer::forWindow(m_window->window(), screenOptions);
+    if (!renderer) {
+        error = "cannot draw in the page";
+        return false;
+    }
+    m_screen = renderer.get();
+    std::string soundError;
+    std::unique_ptr<engine::SdlMixerBackend> sound = engine::SdlMixerBackend::open({}, soundError);
+    const bool silent = !sound;
+
+    runner::SessionOptions setup;
+    setup.engine.resourcesDir = kResourcesDir;
+    setup.engine.writableDir = kWritableDir;
+    setup.engine.renderer = std::move(renderer);
+    setup.engine.audioBackend = std::move(sound);
+    m_session = runner::Session::start(std::move(setup), m_game, error);
+    if (!m_session)
+        return false;
+    if (silent)
+        m_session->engine().log().debug("No sound device (%s): playing silently", soundError.c_str());
+
+    engine::Director& director = m_session->engine().director();
+    m_events = std::make_unique<runner::WindowEvents>(*m_session, director, nullptr, m_window->window());
+    m_loop = std::make_unique<runner::WindowLoop>(*m_session, director, *m_screen, *m_events,
+                                                  runner::FixedStepOptions{}, nullptr);
+    m_storeSync = std::make_unique<StoreSync>(m_session->engine().store().filePath());
+    SDL_SetEventFilter(&WebPage::handleAtOnce, this);
+    tellPage();
+    return true;
+}
+
+bool WebPage::turn() {
+    const bool open = m_loop->turn() != runner::WindowLoop::Turn::Closed;
+    tellPage();
+    return open;
+}
+
+void WebPage::backKey() {
+    m_session->backKey();
+}
+
+void WebPage::tellPage() {
+    m_storeSync->check();
+    const std::string scene = m_session->engine().director().runningSceneName();
+    if (scene == m_scene)
+        return;
+    m_scene = scene;
+    pp_page_scene_entered(m_scene.c_str());
+}
+
+// A hidden page gets no animation frames, so its visibility and focus are handled as they come, not at
+// the next turn: the game pauses, its sound stops and its store is written and kept before the tab sleeps.
+int WebPage::handleAtOnce(void* page, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT)
+        return 1;
+    auto& self = *static_cast<WebPage*>(page);
+    self.m_events->handle(*event);
+    self.tellPage();
+    return 0;
+}

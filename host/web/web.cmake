@@ -1,0 +1,26 @@
+# The game as a browser page (Emscripten): index.html, its script, its WebAssembly and the asset pack
+# packaged for the browser (index.data), in page/ of the build tree. The runner's pieces (runner.cmake)
+# drive it; the desktop program itself is left out.
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+add_executable(pyjama-party-web ${WEB_SOURCES} ${PROGRAM_SOURCES})
+target_link_libraries(pyjama-party-web PRIVATE runner_lib)
+add_dependencies(pyjama-party-web assets)
+set_target_properties(pyjama-party PROPERTIES EXCLUDE_FROM_ALL ON)
+
+set(PP_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+set(page_parts ${CMAKE_CURRENT_LIST_DIR}/shell.html ${CMAKE_CURRENT_LIST_DIR}/pre.js ${CMAKE_CURRENT_LIST_DIR}/page.js)
+file(GLOB asset_generator CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/assetgen/*)
+set_target_properties(pyjama-party-web PROPERTIES
+    OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${PP_PAGE_DIR}
+    # The asset pack is packaged when the page is linked.
+    LINK_DEPENDS "${page_parts};${asset_generator}")
+target_link_options(pyjama-party-web PRIVATE
+    "SHELL:--shell-file ${CMAKE_CURRENT_LIST_DIR}/shell.html"
+    "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/pre.js"
+    "SHELL:--js-library ${CMAKE_CURRENT_LIST_DIR}/page.js"
+    "SHELL:--preload-file ${PP_RESOURCES_DIR}@/Resources"
+    "SHELL:--exclude-file *.stamp"
+    -lidbfs.js
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sDISABLE_EXCEPTION_CATCHING=0)
