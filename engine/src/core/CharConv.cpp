@@ -78,7 +78,8 @@ std::string shortestText(Real value) {
     } else {
         fixed = digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
     }
-    char exponentText[8];
+    // Room for any int, though a double's exponent has three digits at most.
+    char exponentText[16];
     std::snprintf(exponentText, sizeof exponentText, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     const std::string science = digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "") + exponentText;
     const std::string sign = std::signbit(value) ? "-" : "";
