@@ -23,8 +23,9 @@ void writeNumber(JsonWriter& json, double value) {
     }
     char text[32];
     const auto narrow = static_cast<float>(value);
-    const auto result = static_cast<double>(narrow) == value ? engine::toChars(text, text + sizeof text, narrow)
-                                                             : engine::toChars(text, text + sizeof text, value);
+    const auto result = static_cast<double>(narrow) == value
+                            ? engine::toChars(text, text + sizeof text, narrow)
+                            : engine::toChars(text, text + sizeof text, value);
     json.RawValue(text, static_cast<size_t>(result.ptr - text), rapidjson::kNumberType);
 }
 

@@ -1,9 +1,9 @@
 #include "web/WebHostBridge.h"
 
-#include "web/PageScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/FileLookup.h"
+#include "web/PageScript.h"
 
 bool WebHostBridge::callStatic(const std::string& hostClass, const std::string& method,
                                const std::string& signature, const std::optional<std::string>& argument) {

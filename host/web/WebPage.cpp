@@ -81,16 +81,23 @@ void WebPage::backKey() {
 
 void WebPage::tellPage() {
     m_storeSync->check();
-    const std::string scene = m_session->engine().director().runningSceneName();
+    const engine::Director& director = m_session->engine().director();
+    const auto frame = static_cast<double>(director.frameCount());
+    pp_page_turned(frame, director.isPaused() ? 1 : 0);
+    const std::string scene = director.runningSceneName();
     if (scene == m_scene)
         return;
     m_scene = scene;
-    pp_page_scene_entered(m_scene.c_str());
+    pp_page_scene_entered(m_scene.c_str(), frame);
 }
 
 // A hidden page gets no animation frames, so its visibility and focus are handled as they come, not at
 // the next turn: the game pauses, its sound stops and its store is written and kept before the tab sleeps.
+// A page never closes itself: the quit SDL sends as the browser leaves it is dropped, so a page the
+// browser keeps and shows again (going back to it) still plays.
 int WebPage::handleAtOnce(void* page, SDL_Event* event) {
+    if (event->type == SDL_QUIT)
+        return 0;
     if (event->type != SDL_WINDOWEVENT)
         return 1;
     auto& self = *static_cast<WebPage*>(page);

@@ -1,7 +1,18 @@
 // The calls of PageScript.h: what the browser page does for the game.
 mergeInto(LibraryManager.library, {
-  pp_page_scene_entered: function (name) {
-    Module['pyjamaParty'].sceneName = UTF8ToString(name);
+  // The script SDL's sound driver runs calls these two of Emscripten's library, which Emscripten's own
+  // SDL port pulls in at the link; linked against Debian's SDL, the page pulls them in itself.
+  pp_page_scene_entered__deps: ['$autoResumeAudioContext', '$dynCall'],
+  pp_page_scene_entered: function (name, frame) {
+    var hook = Module['pyjamaParty'];
+    hook.sceneName = UTF8ToString(name);
+    hook.sceneFrame = frame;
+  },
+
+  pp_page_turned: function (frame, paused) {
+    var hook = Module['pyjamaParty'];
+    hook.frame = frame;
+    hook.paused = paused !== 0;
   },
 
   pp_page_offer_download: function (path, name) {

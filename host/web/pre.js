@@ -27,9 +27,16 @@
 
   var hook = {
     sceneName: '',
+    sceneFrame: 0,
+    frame: 0,
+    paused: false,
     saveStore: saveStore,
     // The running scene, named as the runner's trace names it ("Main_Screen").
     scene: function () { return hook.sceneName; },
+    // The game's frames (1/60 s each) since the running scene came in.
+    sceneFrames: function () { return hook.frame - hook.sceneFrame; },
+    // Whether the game is paused, as in the background.
+    isPaused: function () { return hook.paused; },
     // Resolves once the store's writes so far are kept in the browser's storage.
     storeSaved: function () {
       return new Promise(function (resolve) {

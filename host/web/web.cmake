@@ -22,5 +22,8 @@ target_link_options(pyjama-party-web PRIVATE
     "SHELL:--exclude-file *.stamp"
     -lidbfs.js
     -sENVIRONMENT=web
+    # Debian's Emscripten 3.1.6 cannot run its HTML minifier (it passes it a list in place of options);
+    # the page's HTML is a few lines anyway.
+    -sMINIFY_HTML=0
     -sALLOW_MEMORY_GROWTH=1
     -sDISABLE_EXCEPTION_CATCHING=0)

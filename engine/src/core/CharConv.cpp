@@ -23,14 +23,16 @@ bool isDigit(char c) {
 template <typename Real>
 std::from_chars_result readReal(const char* first, const char* last, Real& value) {
     const char* digits = first != last && *first == '-' ? first + 1 : first;
-    if (digits == last || !(isDigit(*digits) || *digits == '.' || std::isalpha(static_cast<unsigned char>(*digits))))
+    if (digits == last ||
+        !(isDigit(*digits) || *digits == '.' || std::isalpha(static_cast<unsigned char>(*digits))))
         return {first, std::errc::invalid_argument};
     if (last - digits >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
         last = digits + 1;
     const std::string text(first, last);
     char* end = nullptr;
     errno = 0;
-    const Real read = std::is_same_v<Real, float> ? std::strtof(text.c_str(), &end) : std::strtod(text.c_str(), &end);
+    const Real read =
+        std::is_same_v<Real, float> ? std::strtof(text.c_str(), &end) : std::strtod(text.c_str(), &end);
     const auto length = end - text.c_str();
     if (length == 0)
         return {first, std::errc::invalid_argument};
@@ -76,12 +78,14 @@ std::string shortestText(Real value) {
         std::snprintf(whole, sizeof whole, "%.0f", std::fabs(static_cast<double>(value)));
         fixed = whole;
     } else {
-        fixed = digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
+        fixed = digits.substr(0, static_cast<size_t>(exponent + 1)) + "." +
+                digits.substr(static_cast<size_t>(exponent + 1));
     }
     // Room for any int, though a double's exponent has three digits at most.
     char exponentText[16];
     std::snprintf(exponentText, sizeof exponentText, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    const std::string science = digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "") + exponentText;
+    const std::string science =
+        digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "") + exponentText;
     const std::string sign = std::signbit(value) ? "-" : "";
     return sign + (science.size() < fixed.size() ? science : fixed);
 }

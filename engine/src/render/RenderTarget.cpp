@@ -48,8 +48,8 @@ private:
 
     // Touches the picture only between start() and the worker's end, which the next start() waits for.
     void save() {
-        m_succeeded = PngWriter::savePngAtomically(m_picture.file, m_picture.width, m_picture.height,
-                                                   m_picture.rgba);
+        m_succeeded =
+            PngWriter::savePngAtomically(m_picture.file, m_picture.width, m_picture.height, m_picture.rgba);
         m_picture = {};
     }
 

@@ -121,8 +121,9 @@ bool Node::refusesChangeWhileDrawn() const {
 void Node::insertChild(Node* child, int localZOrder) {
     child->m_localZOrder = localZOrder;
     // After every sibling of its z-order: the order of arrival among equals.
-    const auto place = std::upper_bound(m_children.begin(), m_children.end(), localZOrder,
-                                        [](int z, const Node* sibling) { return z < sibling->m_localZOrder; });
+    const auto place =
+        std::upper_bound(m_children.begin(), m_children.end(), localZOrder,
+                         [](int z, const Node* sibling) { return z < sibling->m_localZOrder; });
     m_children.insert(place, child);
 }
 

@@ -46,9 +46,9 @@ std::string standardText(Real value) {
 
 TEST(CharConvTest, TheCLibraryReadsTextsAsFromCharsDoes) {
     const std::vector<std::string> texts{
-        "1.5",  "-2e3", "0",   "-0",   ".5",      "5.",       "1e",   "1e+",  "1e-7",        "12345.678",
-        "+1",   " 1",   "",    "-",    "abc",     "e5",       "0x10", "-0x1p3", "inf",       "-Infinity",
-        "nan",  "NaN",  "1e400", "-1e400", "1e-400", "3.4e38", "3.5e38", "1e-46", "1.0000001", "7 apples"};
+        "1.5", "-2e3", "0",     "-0",     ".5",     "5.",     "1e",     "1e+",    "1e-7",      "12345.678",
+        "+1",  " 1",   "",      "-",      "abc",    "e5",     "0x10",   "-0x1p3", "inf",       "-Infinity",
+        "nan", "NaN",  "1e400", "-1e400", "1e-400", "3.4e38", "3.5e38", "1e-46",  "1.0000001", "7 apples"};
     for (const std::string& text : texts) {
         expectSameReading<double>(text);
         expectSameReading<float>(text);
@@ -56,9 +56,24 @@ TEST(CharConvTest, TheCLibraryReadsTextsAsFromCharsDoes) {
 }
 
 TEST(CharConvTest, TheCLibraryWritesTheShortestTextAsToCharsDoes) {
-    const std::vector<double> doubles{0.0, -0.0, 1, -1, 100, 1e20, 1e21, 1e22, 123456789, 0.1, 1.0 / 3,
-                                      5e-324, std::numeric_limits<double>::max(), 1e-7, 0.0001, 12345.678,
-                                      std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+    const std::vector<double> doubles{0.0,
+                                      -0.0,
+                                      1,
+                                      -1,
+                                      100,
+                                      1e20,
+                                      1e21,
+                                      1e22,
+                                      123456789,
+                                      0.1,
+                                      1.0 / 3,
+                                      5e-324,
+                                      std::numeric_limits<double>::max(),
+                                      1e-7,
+                                      0.0001,
+                                      12345.678,
+                                      std::numeric_limits<double>::infinity(),
+                                      -std::numeric_limits<double>::infinity(),
                                       std::nan("")};
     for (const double value : doubles)
         EXPECT_EQ(written<double>(&cstdio_charconv::toChars, value), standardText(value)) << value;
