@@ -5,17 +5,20 @@ WEB ?= build-web
 WEB_PORT ?= 8000
 JOBS ?= $(shell nproc)
 
-.PHONY: setup test run build-release build-web web bench format
+.PHONY: setup setup-web test run build-release build-web web bench format
 
 setup:
 	./scripts/setup
 
-test: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=ON -DPP_TESTS=ON
+setup-web:
+	./scripts/setup web
+
+# The web page is built too, for the browser test among the others.
+test: setup-web
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=ON -DPP_TESTS=ON -DPP_WEB_PAGE=$(abspath $(WEB))/page
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	./scripts/web-build $(WEB) $(JOBS)
-	./scripts/web-test $(WEB)/page
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 build-release: setup
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DPP_TESTS=OFF
@@ -24,7 +27,7 @@ build-release: setup
 run: build-release
 	./host/play $(RELEASE)
 
-build-web: setup
+build-web: setup-web
 	./scripts/web-build $(WEB) $(JOBS)
 
 # The game as a web page, served on this machine for a browser to open.

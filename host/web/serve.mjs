@@ -28,7 +28,8 @@ function answer(root, request, response) {
     'Cache-Control': 'no-cache',
   });
   if (request.method === 'HEAD') response.end();
-  else fs.createReadStream(file).pipe(response);
+  // A file gone while it is sent ends that answer only, not the server.
+  else fs.createReadStream(file).on('error', () => response.destroy()).pipe(response);
 }
 
 // Resolves with the server and its address once it listens.

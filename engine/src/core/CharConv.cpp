@@ -90,8 +90,15 @@ std::string shortestText(Real value) {
     return sign + (science.size() < fixed.size() ? science : fixed);
 }
 
-template <typename Real>
-std::to_chars_result writeReal(char* first, char* last, Real value) {
+}  // namespace
+
+template <std::floating_point Real>
+std::from_chars_result fromChars(const char* first, const char* last, Real& value) {
+    return readReal(first, last, value);
+}
+
+template <std::floating_point Real>
+std::to_chars_result toChars(char* first, char* last, Real value) {
     const std::string text = shortestText(value);
     if (static_cast<size_t>(last - first) < text.size())
         return {last, std::errc::value_too_large};
@@ -99,31 +106,16 @@ std::to_chars_result writeReal(char* first, char* last, Real value) {
     return {first + text.size(), std::errc()};
 }
 
-}  // namespace
-
-std::from_chars_result fromChars(const char* first, const char* last, double& value) {
-    return readReal(first, last, value);
-}
-
-std::from_chars_result fromChars(const char* first, const char* last, float& value) {
-    return readReal(first, last, value);
-}
-
-std::to_chars_result toChars(char* first, char* last, double value) {
-    return writeReal(first, last, value);
-}
-
-std::to_chars_result toChars(char* first, char* last, float value) {
-    return writeReal(first, last, value);
-}
+template std::from_chars_result fromChars(const char*, const char*, double&);
+template std::from_chars_result fromChars(const char*, const char*, float&);
+template std::to_chars_result toChars(char*, char*, double);
+template std::to_chars_result toChars(char*, char*, float);
 
 }  // namespace cstdio_charconv
 
-namespace {
-
 // The standard library says with __cpp_lib_to_chars that it has the floating-point overloads.
-template <typename Real>
-std::from_chars_result readFloating(const char* first, const char* last, Real& value) {
+template <std::floating_point Real>
+std::from_chars_result fromChars(const char* first, const char* last, Real& value) {
 #ifdef __cpp_lib_to_chars
     return std::from_chars(first, last, value);
 #else
@@ -131,8 +123,8 @@ std::from_chars_result readFloating(const char* first, const char* last, Real& v
 #endif
 }
 
-template <typename Real>
-std::to_chars_result writeFloating(char* first, char* last, Real value) {
+template <std::floating_point Real>
+std::to_chars_result toChars(char* first, char* last, Real value) {
 #ifdef __cpp_lib_to_chars
     return std::to_chars(first, last, value);
 #else
@@ -140,22 +132,9 @@ std::to_chars_result writeFloating(char* first, char* last, Real value) {
 #endif
 }
 
-}  // namespace
-
-std::from_chars_result fromChars(const char* first, const char* last, double& value) {
-    return readFloating(first, last, value);
-}
-
-std::from_chars_result fromChars(const char* first, const char* last, float& value) {
-    return readFloating(first, last, value);
-}
-
-std::to_chars_result toChars(char* first, char* last, double value) {
-    return writeFloating(first, last, value);
-}
-
-std::to_chars_result toChars(char* first, char* last, float value) {
-    return writeFloating(first, last, value);
-}
+template std::from_chars_result fromChars(const char*, const char*, double&);
+template std::from_chars_result fromChars(const char*, const char*, float&);
+template std::to_chars_result toChars(char*, char*, double);
+template std::to_chars_result toChars(char*, char*, float);
 
 }  // namespace engine
