@@ -129,7 +129,8 @@ void AttachmentReader::read(Skin& skin, size_t slot, const std::string& name, co
 std::unique_ptr<Attachment> AttachmentReader::mesh(const std::string& name, const AtlasRegion* region,
                                                    Color color, MeshGeometry geometry) const {
     auto made = std::make_unique<MeshAttachment>(name, region, color, std::move(geometry));
-    const bool offPage = std::ranges::any_of(made->uvs(), [](engine::Vec2 uv) {
+    const std::vector<engine::Vec2>& uvs = made->uvs();
+    const bool offPage = std::any_of(uvs.begin(), uvs.end(), [](engine::Vec2 uv) {
         return uv.x < -kPageTolerance || uv.x > 1 + kPageTolerance || uv.y < -kPageTolerance ||
                uv.y > 1 + kPageTolerance;
     });

@@ -314,7 +314,8 @@ void SdlRenderer::drawMesh(const TriangleMesh& mesh, const AffineTransform& view
     joinBatch(texture, mesh.blend);
     // SDL refuses a whole geometry call over one texture coordinate outside 0..1, and the texture has
     // nothing to show there: such meshes are cut to the texture instead.
-    if (texture && !std::ranges::all_of(mesh.vertices, [](const MeshVertex& v) { return onTexture(v.uv); })) {
+    if (texture && !std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                                [](const MeshVertex& v) { return onTexture(v.uv); })) {
         batchWithinTexture(mesh, view);
         return;
     }
