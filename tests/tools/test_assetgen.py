@@ -16,22 +16,25 @@ import unittest
 
 SOURCE = os.environ.get("PP_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 TOOL = os.path.join(SOURCE, "tools", "assetgen")
+SHARED = os.path.normpath(os.path.join(SOURCE, "..", "shared"))
 
 
 def design_document():
     """The game's design document: the Markdown file shared beside the repository that opens with its
-    Overview."""
-    shared = os.path.join(SOURCE, "..", "shared")
-    for name in sorted(os.listdir(shared)) if os.path.isdir(shared) else []:
-        path = os.path.join(shared, name)
+    Overview; None when there is none (a plain clone)."""
+    for name in sorted(os.listdir(SHARED)) if os.path.isdir(SHARED) else []:
+        path = os.path.join(SHARED, name)
         if name.endswith(".md"):
             with open(path, encoding="utf-8") as stream:
                 if stream.readline().strip() == "# Overview":
                     return path
-    return os.path.join(shared, "missing-design-document.md")
+    return None
 
 
 DOCUMENT = os.environ.get("PP_DOCUMENT") or design_document()
+needs_document = unittest.skipUnless(
+    DOCUMENT and os.path.isfile(DOCUMENT),
+    f"no design document (a Markdown file opening with '# Overview') in {SHARED}, kept beside the repository")
 sys.dont_write_bytecode = True
 sys.path.insert(0, TOOL)
 
@@ -167,11 +170,14 @@ class PackTest(unittest.TestCase):
         assert result.returncode == 0, result.stderr
         cls.items = manifest.load()
         cls.by_file = {item["file"]: item for item in cls.items}
-        cls.text = document()
 
     @classmethod
     def tearDownClass(cls):
         cls.folder.cleanup()
+
+    @property
+    def text(self):
+        return document()
 
     def path(self, name):
         return os.path.join(self.out, name)
@@ -181,16 +187,19 @@ class PackTest(unittest.TestCase):
 
 
 class DocumentManifestPackAgree(PackTest):
+    @needs_document
     def test_every_file_the_document_names_is_in_the_manifest(self):
         missing = document_files(self.text) - set(manifest.all_files(self.items))
         self.assertEqual(set(), missing)
 
+    @needs_document
     def test_the_document_finds_the_numbered_runs(self):
         names = document_files(self.text)
         for expected in ("HeadAni_3.png", "card_sticker_30.png", "char4_thum_goggles_3.png", "Setting_5_1.png",
                          "TRY  AGAIN .mp3", "AUDIO 04/WOW .mp3", "WE ARE GOING TO PLAY A PILLOW FIGHT .mp3"):
             self.assertIn(expected, names)
 
+    @needs_document
     def test_every_printf_name_of_the_document_has_a_range(self):
         formats = {name for name in ASSET_NAME.findall(self.text) if "%d" in name}
         self.assertEqual(set(), formats - set(RANGES))
@@ -206,9 +215,13 @@ class DocumentManifestPackAgree(PackTest):
         for item in self.items:
             self.assertTrue(item.get("depicts"), item["file"])
 
-    def test_every_font_the_document_names_is_a_distinct_font_file(self):
+    @needs_document
+    def test_every_font_the_document_names_is_in_the_manifest(self):
+        fonts = {item["font"] for item in self.of_kind("font")}
+        self.assertEqual(set(), document_fonts(self.text) - fonts)
+
+    def test_every_font_is_a_distinct_font_file(self):
         fonts = {item["font"]: item for item in self.of_kind("font")}
-        self.assertEqual(set(), document_fonts(self.text) - set(fonts))
         self.assertIn("default", fonts)
         sources = [item["source"] for item in fonts.values()]
         self.assertEqual(len(sources), len(set(sources)))
@@ -331,6 +344,7 @@ class Particles(PackTest):
 
 
 class Text(PackTest):
+    @needs_document
     def test_every_key_the_game_looks_up_has_english_at_entry_13(self):
         with open(self.path("MultiLanguage.plist"), "rb") as stream:
             table = plistlib.load(stream)
