@@ -6,4 +6,4 @@ set(DEMO_ROUND_DIR ${CMAKE_CURRENT_BINARY_DIR}/demo-round)
 add_test(NAME pyjama_party_demo_round
          COMMAND pyjama-party --headless --script ${CMAKE_SOURCE_DIR}/host/demo.script --shots ${DEMO_ROUND_DIR}
                  --writable ${DEMO_ROUND_DIR}/writable --trace ${DEMO_ROUND_DIR}/trace.jsonl)
-set_tests_properties(pyjama_party_demo_round PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+set_tests_properties(pyjama_party_demo_round PROPERTIES ENVIRONMENT "${PP_TEST_ENVIRONMENT}")

@@ -57,8 +57,8 @@ protected:
     }
 
     runner::testing::TempFolder m_folder;
+    std::vector<std::string> m_captures;  // before the engine, whose listener fills it
     std::unique_ptr<Engine> m_engine;
-    std::vector<std::string> m_captures;
     RefPtr<Node> m_root;
 };
 

@@ -31,19 +31,19 @@ protected:
 };
 
 TEST_F(ActionManagerTest, RunsFromItsStartUntilItEndsThenIsStoppedAndReleased) {
-    bool alive = false;
-    RecordingAction* action = RecordingAction::create(0.2f, &alive);
+    const AliveFlag alive = aliveFlag();
+    RecordingAction* action = RecordingAction::create(0.2f, alive);
     m_first->runAction(action);
     EXPECT_EQ(action->starts, 1);
     EXPECT_EQ(action->target(), m_first);
     EXPECT_EQ(m_first->numberOfRunningActions(), 1u);
     stepFrames(12);
-    ASSERT_TRUE(alive);
+    ASSERT_TRUE(*alive);
     EXPECT_EQ(m_first->numberOfRunningActions(), 1u);
     EXPECT_EQ(action->stops, 0);
     EXPECT_EQ(action->updates.size(), 12u);
     stepFrames(1);
-    EXPECT_FALSE(alive);
+    EXPECT_FALSE(*alive);
     EXPECT_EQ(m_first->numberOfRunningActions(), 0u);
 }
 
@@ -142,18 +142,18 @@ TEST_F(ActionManagerTest, CleanupStopsTheActionsOfTheWholeSubtree) {
 }
 
 TEST_F(ActionManagerTest, NodeGoingAwayDropsItsActionsWithoutStoppingThem) {
-    bool alive = false;
+    const AliveFlag alive = aliveFlag();
     RefPtr<RecordingAction> watch;
     {
         RefPtr<Node> loose = Node::create();
-        watch = RecordingAction::create(1.0f, &alive);
+        watch = RecordingAction::create(1.0f, alive);
         loose->runAction(watch.get());
         stepFrames(1);
     }
     EXPECT_EQ(watch->stops, 0);
     EXPECT_EQ(watch->referenceCount(), 1u);
     watch.reset();
-    EXPECT_FALSE(alive);
+    EXPECT_FALSE(*alive);
 }
 
 TEST_F(ActionManagerTest, ActionMayRemoveItsOwnTarget) {

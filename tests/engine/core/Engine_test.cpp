@@ -44,20 +44,20 @@ TEST_F(EngineTest, MostRecentLiveEngineIsCurrent) {
 }
 
 TEST_F(EngineTest, TeardownEndsTheScenesAndLetsGoOfEverything) {
-    bool sceneAlive = false;
-    bool nodeAlive = false;
-    bool actionAlive = false;
+    const AliveFlag sceneAlive = aliveFlag();
+    const AliveFlag nodeAlive = aliveFlag();
+    const AliveFlag actionAlive = aliveFlag();
     Tracking<Scene>* scene = nullptr;
     {
         Engine engine(quietOptions(m_folder));
-        scene = Tracking<Scene>::create(&sceneAlive);
-        auto* node = Tracking<Node>::create(&nodeAlive);
+        scene = Tracking<Scene>::create(sceneAlive);
+        auto* node = Tracking<Node>::create(nodeAlive);
         scene->addChild(node);
         engine.director().runWithScene(scene);
         // Cycles only the teardown can break: a timer and an action that hold their own node.
         RefPtr<Node> selfHeld = node;
         node->schedule([selfHeld](float) {}, 1.0f, "cycle");
-        auto* action = RecordingAction::create(100.0f, &actionAlive);
+        auto* action = RecordingAction::create(100.0f, actionAlive);
         action->onUpdate = [selfHeld](float) {};
         node->runAction(action);
         Node* loose = Node::create();
@@ -66,9 +66,9 @@ TEST_F(EngineTest, TeardownEndsTheScenesAndLetsGoOfEverything) {
         engine.director().replaceScene(Scene::create());
         EXPECT_EQ(scene->exits, 0);
     }
-    EXPECT_FALSE(sceneAlive);
-    EXPECT_FALSE(nodeAlive);
-    EXPECT_FALSE(actionAlive);
+    EXPECT_FALSE(*sceneAlive);
+    EXPECT_FALSE(*nodeAlive);
+    EXPECT_FALSE(*actionAlive);
 }
 
 }  // namespace

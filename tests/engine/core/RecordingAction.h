@@ -1,17 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/core/AliveFlag.h"
 
 namespace engine::testing {
 
 // An interval action that records what is done to it. `alive` (when given) is cleared on destruction.
 class RecordingAction : public IntervalAction {
 public:
-    explicit RecordingAction(float duration, bool* alive = nullptr)
-        : IntervalAction(duration), m_alive(alive) {
+    explicit RecordingAction(float duration, AliveFlag alive = nullptr)
+        : IntervalAction(duration), m_alive(std::move(alive)) {
         if (m_alive)
             *m_alive = true;
     }
@@ -19,8 +21,8 @@ public:
         if (m_alive)
             *m_alive = false;
     }
-    static RecordingAction* create(float duration, bool* alive = nullptr) {
-        auto* action = new RecordingAction(duration, alive);
+    static RecordingAction* create(float duration, AliveFlag alive = nullptr) {
+        auto* action = new RecordingAction(duration, std::move(alive));
         action->autorelease();
         return action;
     }
@@ -46,7 +48,7 @@ public:
     std::function<void(float)> onUpdate;
 
 private:
-    bool* m_alive;
+    AliveFlag m_alive;
 };
 
 }  // namespace engine::testing

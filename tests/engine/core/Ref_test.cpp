@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/core/AliveFlag.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/core/TestEngine.h"
 #include "engine/scene/Node.h"
@@ -12,8 +15,8 @@ namespace {
 // Clears its flag when it goes, so a test sees exactly when the last reference went.
 class Tracked : public Ref {
 public:
-    bool init(bool* alive, bool succeed = true) {
-        m_alive = alive;
+    bool init(AliveFlag alive, bool succeed = true) {
+        m_alive = std::move(alive);
         *m_alive = true;
         return succeed;
     }
@@ -28,51 +31,51 @@ public:
     RefPtr<Tracked> companion;  // handed to the pool when this one goes
 
 private:
-    bool* m_alive = nullptr;
+    AliveFlag m_alive;
 };
 
 using RefTest = TestEngine;
 
 TEST_F(RefTest, AutoreleasedObjectLivesUntilTheEndOfTheFrame) {
-    bool alive = false;
-    Tracked* object = createAutoreleased<Tracked>(&alive);
+    const AliveFlag alive = aliveFlag();
+    Tracked* object = createAutoreleased<Tracked>(alive);
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->referenceCount(), 1u);
     EXPECT_EQ(m_engine.releasePool().size(), 1u);
     stepFrames(1);
-    EXPECT_FALSE(alive);
+    EXPECT_FALSE(*alive);
 }
 
 TEST_F(RefTest, RefPtrKeepsAnObjectPastTheDrain) {
-    bool alive = false;
-    RefPtr<Tracked> held = createAutoreleased<Tracked>(&alive);
+    const AliveFlag alive = aliveFlag();
+    RefPtr<Tracked> held = createAutoreleased<Tracked>(alive);
     EXPECT_EQ(held->referenceCount(), 2u);
     stepFrames(1);
-    ASSERT_TRUE(alive);
+    ASSERT_TRUE(*alive);
     EXPECT_EQ(held->referenceCount(), 1u);
     RefPtr<Tracked> copy = held;
     held.reset();
-    EXPECT_TRUE(alive);
+    EXPECT_TRUE(*alive);
     copy = RefPtr<Tracked>();
-    EXPECT_FALSE(alive);
+    EXPECT_FALSE(*alive);
 }
 
 TEST_F(RefTest, FailedInitGivesNullAndFreesTheObject) {
-    bool alive = false;
-    EXPECT_EQ(createAutoreleased<Tracked>(&alive, false), nullptr);
-    EXPECT_FALSE(alive);
+    const AliveFlag alive = aliveFlag();
+    EXPECT_EQ(createAutoreleased<Tracked>(alive, false), nullptr);
+    EXPECT_FALSE(*alive);
     EXPECT_EQ(m_engine.releasePool().size(), 0u);
 }
 
 TEST_F(RefTest, ObjectsLetGoWhileDrainingAreDrainedToo) {
-    bool first = false;
-    bool second = false;
-    Tracked* outer = createAutoreleased<Tracked>(&first);
-    Tracked* inner = createAutoreleased<Tracked>(&second);
+    const AliveFlag first = aliveFlag();
+    const AliveFlag second = aliveFlag();
+    Tracked* outer = createAutoreleased<Tracked>(first);
+    Tracked* inner = createAutoreleased<Tracked>(second);
     outer->companion = inner;
     m_engine.releasePool().drain();
-    EXPECT_FALSE(first);
-    EXPECT_FALSE(second);
+    EXPECT_FALSE(*first);
+    EXPECT_FALSE(*second);
     EXPECT_EQ(m_engine.releasePool().size(), 0u);
 }
 

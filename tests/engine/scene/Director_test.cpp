@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -32,12 +33,12 @@ std::string stringField(const Event& event, const std::string& name) {
 class DirectorTest : public TestEngine {
 protected:
     DirectorTest() {
-        m_first = TrackingScene::create(&m_firstAlive);
+        m_first = TrackingScene::create(m_firstAlive);
         director().runWithScene(m_first);
     }
     // A scene that runs an action and a timer of its own once it starts, to show its timeline.
-    TrackingScene* sceneWithTimeline(bool* alive) {
-        TrackingScene* scene = TrackingScene::create(alive);
+    TrackingScene* sceneWithTimeline(AliveFlag alive) {
+        TrackingScene* scene = TrackingScene::create(std::move(alive));
         scene->addChild(createAutoreleased<Fade_View>());
         return scene;
     }
@@ -61,7 +62,7 @@ protected:
         return quad->color.a;
     }
 
-    bool m_firstAlive = false;
+    const AliveFlag m_firstAlive = aliveFlag();
     TrackingScene* m_first = nullptr;
 };
 
@@ -73,8 +74,8 @@ TEST_F(DirectorTest, FirstSceneRunsAtOnceAndIsAnnounced) {
 }
 
 TEST_F(DirectorTest, ReplacementTakesEffectAtTheEndOfTheFrame) {
-    bool secondAlive = false;
-    RefPtr<TrackingScene> second = sceneWithTimeline(&secondAlive);
+    const AliveFlag secondAlive = aliveFlag();
+    RefPtr<TrackingScene> second = sceneWithTimeline(secondAlive);
     m_first->scheduleOnce([&] { director().replaceScene(second.get()); }, 0.5f, "replace");
     m_first->scheduleOnce([] { ADD_FAILURE() << "old scene's timer ran after it was replaced"; }, 0.6f,
                           "late");
@@ -83,7 +84,7 @@ TEST_F(DirectorTest, ReplacementTakesEffectAtTheEndOfTheFrame) {
     stepFrames(1);
     EXPECT_EQ(director().runningScene(), second.get());
     EXPECT_TRUE(second->isRunning());
-    EXPECT_FALSE(m_firstAlive);
+    EXPECT_FALSE(*m_firstAlive);
     const std::vector<Event> replaces = eventsOfKind("replace");
     ASSERT_EQ(replaces.size(), 1u);
     EXPECT_EQ(stringField(replaces[0], "to"), "Fade_View");
@@ -92,17 +93,17 @@ TEST_F(DirectorTest, ReplacementTakesEffectAtTheEndOfTheFrame) {
 }
 
 TEST_F(DirectorTest, LastReplacementOfAFrameWinsOthersAreTornDownUnused) {
-    bool unusedAlive = false;
-    bool lastAlive = false;
-    TrackingScene* unused = TrackingScene::create(&unusedAlive);
-    TrackingScene* last = TrackingScene::create(&lastAlive);
+    const AliveFlag unusedAlive = aliveFlag();
+    const AliveFlag lastAlive = aliveFlag();
+    TrackingScene* unused = TrackingScene::create(unusedAlive);
+    TrackingScene* last = TrackingScene::create(lastAlive);
     bool unusedTimerRan = false;
     unused->scheduleOnce([&] { unusedTimerRan = true; }, 0, "never");
     director().replaceScene(unused);
     director().replaceScene(last);
     EXPECT_EQ(unused->cleanups, 1);
     stepFrames(2);
-    EXPECT_FALSE(unusedAlive);
+    EXPECT_FALSE(*unusedAlive);
     EXPECT_FALSE(unusedTimerRan);
     EXPECT_EQ(director().runningScene(), last);
     EXPECT_EQ(last->enters, 1);
@@ -117,7 +118,7 @@ protected:
         m_first->runAction(m_oldAction.get());
         m_first->addChild(DrawingNode::create(1));
         stepFrames(10);
-        m_second = sceneWithTimeline(&m_secondAlive);
+        m_second = sceneWithTimeline(m_secondAlive);
         m_second->addChild(DrawingNode::create(2), 1);
         m_second->runAction(m_newAction.get());
         director().replaceSceneWithFade(m_second, 1.0f);
@@ -126,7 +127,7 @@ protected:
 
     RefPtr<RecordingAction> m_oldAction = RecordingAction::create(10.0f);
     RefPtr<RecordingAction> m_newAction = RecordingAction::create(10.0f);
-    bool m_secondAlive = false;
+    const AliveFlag m_secondAlive = aliveFlag();
     TrackingScene* m_second = nullptr;
 };
 
@@ -134,7 +135,7 @@ TEST_F(FadeTest, OldSceneFreezesNewSceneRunsFromTheRequest) {
     EXPECT_TRUE(director().isInTransition());
     EXPECT_EQ(director().runningScene(), m_second);
     EXPECT_FALSE(m_first->isRunning());
-    EXPECT_TRUE(m_firstAlive);
+    EXPECT_TRUE(*m_firstAlive);
     const size_t oldSteps = m_oldAction->updates.size();
     EXPECT_EQ(oldSteps, 11u);
     stepFrames(5);
@@ -152,10 +153,10 @@ TEST_F(FadeTest, VeilThickensOverTheOldSceneThenThinsOverTheNewOne) {
     stepFrames(12);
     EXPECT_EQ(veilOpacity(), 102);
     stepFrames(17);
-    EXPECT_TRUE(m_firstAlive);
+    EXPECT_TRUE(*m_firstAlive);
     EXPECT_EQ(veilOpacity(), 247);
     stepFrames(1);
-    EXPECT_FALSE(m_firstAlive);
+    EXPECT_FALSE(*m_firstAlive);
     EXPECT_EQ(veilOpacity(), 255);
     EXPECT_EQ(shownId(), 2);
     stepFrames(12);
@@ -177,16 +178,16 @@ TEST_F(FadeTest, InputIsOffForTheWholeTransition) {
 }
 
 TEST_F(FadeTest, ReplacementAskedDuringTheTransitionWaitsForItsEnd) {
-    bool thirdAlive = false;
+    const AliveFlag thirdAlive = aliveFlag();
     stepFrames(10);
-    TrackingScene* third = TrackingScene::create(&thirdAlive);
+    TrackingScene* third = TrackingScene::create(thirdAlive);
     director().replaceScene(third);
     stepFrames(49);
     EXPECT_EQ(third->enters, 0);
     EXPECT_EQ(director().runningScene(), m_second);
     stepFrames(1);
     EXPECT_EQ(director().runningScene(), third);
-    EXPECT_FALSE(m_secondAlive);
+    EXPECT_FALSE(*m_secondAlive);
     EXPECT_TRUE(m_engine.input().isDispatchEnabled());
 }
 

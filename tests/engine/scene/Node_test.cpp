@@ -254,14 +254,14 @@ public:
 TEST_F(NodeTest, ChildrenMayChangeWhileTheTreeEnters) {
     RefPtr<Scene> scene = Scene::create();
     auto* rearranger = createAutoreleased<Rearranger>();
-    bool victimAlive = false;
-    auto* victim = Tracking<Node>::create(&victimAlive);
+    const AliveFlag victimAlive = aliveFlag();
+    auto* victim = Tracking<Node>::create(victimAlive);
     scene->addChild(rearranger);
     scene->addChild(victim);
     rearranger->victim = victim;
     director().runWithScene(scene.get());
     stepFrames(1);
-    EXPECT_FALSE(victimAlive);
+    EXPECT_FALSE(*victimAlive);
     ASSERT_EQ(scene->children().size(), 2u);
     for (Node* child : scene->children())
         EXPECT_TRUE(child->isRunning());

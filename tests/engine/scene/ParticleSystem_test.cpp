@@ -115,10 +115,6 @@ std::vector<uint8_t> pngOf(int width, int height, Color4 color) {
 // A fresh engine on a temporary asset pack, a parent node for systems, and the engine's log lines.
 class ParticleSystemTest : public testing::TempAssets {
 protected:
-    ParticleSystemTest() {
-        m_engine->events().addListener([this](const Event& event) { m_logLines += event.kind == "log"; });
-    }
-
     void copyExternal(const std::string& name) { copyFile(kDuelyst + name, name); }
     // Adds the system under the test's parent node.
     ParticleSystem* adopt(ParticleSystem* system) const {
@@ -136,7 +132,6 @@ protected:
         ASSERT_EQ(system.particleCount(), 1u);
     }
 
-    int m_logLines = 0;
     RefPtr<Node> m_parent = Node::create();
 };
 

@@ -23,8 +23,8 @@ inline constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/Dej
 inline constexpr const char* kDejaVuSerif = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
 
 // Shared by the engine tests that need files. A fresh asset pack in a temporary folder, an engine whose
-// resources are there, and the "missing" events that engine emits. The folder goes with the fixture, after
-// the engine.
+// resources are there, the "missing" events that engine emits and a count of its log lines. The folder goes
+// with the fixture, after the engine.
 class TempAssets : public ::testing::Test {
 protected:
     TempAssets() : m_folder(makeFolder()) {
@@ -35,6 +35,7 @@ protected:
         m_engine->events().addListener([this](const engine::Event& event) {
             if (event.kind == "missing")
                 m_missing.push_back(event);
+            m_logLines += event.kind == "log";
         });
     }
     ~TempAssets() override {
@@ -85,6 +86,7 @@ protected:
     std::string m_folder;
     std::unique_ptr<engine::Engine> m_engine;
     std::vector<engine::Event> m_missing;
+    int m_logLines = 0;
 
 private:
     static std::string makeFolder() {

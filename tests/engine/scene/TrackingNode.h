@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "engine/core/AliveFlag.h"
 #include "engine/scene/Node.h"
 
 namespace engine::testing {
@@ -12,11 +15,11 @@ public:
         if (alive)
             *alive = false;
     }
-    static Tracking* create(bool* aliveFlag = nullptr) {
+    static Tracking* create(AliveFlag aliveFlag = nullptr) {
         auto* node = createAutoreleased<Tracking>();
-        node->alive = aliveFlag;
         if (aliveFlag)
             *aliveFlag = true;
+        node->alive = std::move(aliveFlag);
         return node;
     }
     void onEnter() override {
@@ -35,7 +38,7 @@ public:
     int enters = 0;
     int exits = 0;
     int cleanups = 0;
-    bool* alive = nullptr;
+    AliveFlag alive;
 };
 
 }  // namespace engine::testing

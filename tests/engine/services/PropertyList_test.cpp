@@ -33,15 +33,9 @@ std::string readText(const fs::path& path) {
 // Counts the log lines and "missing" events of a fresh engine on a temporary asset pack.
 class PropertyListTest : public testing::TempAssets {
 protected:
-    PropertyListTest() {
-        m_engine->events().addListener([this](const Event& event) { m_logLines += event.kind == "log"; });
-    }
-
     void writeFile(const std::string& name, const std::string& text) const {
         std::ofstream(fs::path(m_folder) / name, std::ios::binary) << text;
     }
-
-    int m_logLines = 0;
 };
 
 TEST_F(PropertyListTest, ReadsEveryKindOfValue) {
