@@ -10,7 +10,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/sdl/SdlRenderer.h"
 
 namespace {
 

@@ -10,4 +10,4 @@ find_path(JNI_INCLUDE_DIR jni.h PATHS ${java_home}/include NO_DEFAULT_PATH REQUI
 file(GLOB JNI_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/jni/*.cpp)
 add_library(pyjamaparty SHARED ${JNI_SOURCES})
 target_include_directories(pyjamaparty PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${JNI_INCLUDE_DIR} ${JNI_INCLUDE_DIR}/linux)
-target_link_libraries(pyjamaparty PRIVATE game engine skeleton)
+target_link_libraries(pyjamaparty PRIVATE game engine_sdl)

@@ -2,8 +2,9 @@
 
 #include "core/AppDelegate.h"
 #include "core/HostClasses.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"
+#include "engine/sdl/SdlDecoders.h"
+#include "engine/sdl/SdlRenderer.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ engine::EngineOptions optionsFor(const std::string& resourcesDir, const std::str
     options.writableDir = writableDir;
     // Drawn in software: this host has no screen of its own, but the share capture needs real pixels.
     options.renderer = engine::SdlRenderer::headless(1024, 768);
-    return options;
+    return engine::withSdlDecoders(std::move(options));
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScriptedRandom.h"
 #include "engine/core/SeededRandom.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"
+#include "engine/sdl/SdlMixerBackend.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "runner/GameEntry.h"
 #include "runner/ScriptPlayer.h"
 #include "runner/ScriptRecorder.h"

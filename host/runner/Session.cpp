@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/sdl/SdlDecoders.h"
 #include "engine/services/PngWriter.h"
 
 namespace runner {
@@ -28,7 +29,7 @@ Session::Session(SessionOptions options, GameEntry& game)
     : m_shotsDir(std::move(options.shotsDir)),
       m_frameTimes(options.frameTimes),
       m_game(game),
-      m_engine(std::make_unique<engine::Engine>(std::move(options.engine))) {}
+      m_engine(std::make_unique<engine::Engine>(engine::withSdlDecoders(std::move(options.engine)))) {}
 
 void Session::stepFrame() {
     engine::Director& director = m_engine->director();

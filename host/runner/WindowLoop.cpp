@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "runner/FrameTimes.h"
 #include "runner/ScriptTarget.h"
 #include "runner/WindowEvents.h"

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Log.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"
+#include "engine/sdl/SdlMixerBackend.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/services/SettingsStore.h"
 #include "runner/Session.h"
 #include "runner/WindowEvents.h"

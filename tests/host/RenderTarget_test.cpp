@@ -7,9 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/render/Image.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "engine/sdl/SdlRenderer.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/SdlRenderer.h"
+#include "engine/sdl/SdlRenderer.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdl/SdlDecoders.h"
 #include "engine/services/ImageCache.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/SkeletonJsonReader.h"
@@ -66,7 +67,7 @@ protected:
         return result;
     }
 
-    engine::Engine m_engine;
+    engine::Engine m_engine{engine::withSdlDecoders({})};  // the pages of the exports are drawn
     std::unique_ptr<SkeletonData> m_data;
     engine::RefPtr<engine::Scene> m_scene;
 };

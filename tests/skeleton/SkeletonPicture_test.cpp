@@ -8,7 +8,8 @@
 #include "TestSupport.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Pixels.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/sdl/SdlDecoders.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/SkeletonJsonReader.h"
 #include "skeleton/SkeletonNode.h"
@@ -69,7 +70,7 @@ protected:
         return picture(list, 64, 64);
     }
 
-    engine::Engine m_engine;
+    engine::Engine m_engine{engine::withSdlDecoders({})};
     test::TempFolder m_folder;
     std::unique_ptr<engine::SdlRenderer> m_renderer = engine::SdlRenderer::headless(64, 64);
 };

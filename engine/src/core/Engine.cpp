@@ -30,8 +30,8 @@ Engine::Engine(EngineOptions options) : m_previous(g_current) {
     m_files = std::make_unique<FileLookup>(options.resourcesDir, options.writableDir);
     m_store = std::make_unique<SettingsStore>(m_files->writablePath("settings.xml"), *m_events, *m_log);
     m_store->deferWrites();
-    m_images = std::make_unique<ImageCache>(*m_files, *m_events, *m_log);
-    m_fonts = std::make_unique<FontCache>(*m_files, *m_events, *m_log);
+    m_images = std::make_unique<ImageCache>(std::move(options.imageDecoder), *m_files, *m_events, *m_log);
+    m_fonts = std::make_unique<FontCache>(std::move(options.fontBackend), *m_files, *m_events, *m_log);
     m_audio = std::make_unique<Audio>(std::move(options.audioBackend), *m_files, *m_events, *m_log);
     m_random = options.random ? std::move(options.random) : std::make_unique<ArcRandom>();
     m_releasePool = std::make_unique<ReleasePool>();

@@ -1,11 +1,7 @@
 #include "engine/scene/Label.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
@@ -15,18 +11,8 @@ namespace engine {
 
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-TTF_Font* fontFor(const std::string& name, float size) {
+Font* fontFor(const std::string& name, float size) {
     return Engine::current().fonts().font(name, std::max(1, static_cast<int>(std::lround(size))));
-}
-
-int textWidth(TTF_Font* font, const std::string& text) {
-    int width = 0;
-    int height = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0)
-        return 0;
-    return width;
 }
 
 std::vector<std::string> splitOn(const std::string& text, char separator) {
@@ -50,7 +36,7 @@ size_t nextCharacterEnd(const std::string& text, size_t from) {
 // Greedy word wrap; a word wider than a line is cut between characters.
 class LineBreaker {
 public:
-    LineBreaker(TTF_Font* font, float width, std::vector<Label::Line>& lines)
+    LineBreaker(const Font& font, float width, std::vector<Label::Line>& lines)
         : m_font(font), m_width(width), m_lines(lines) {}
 
     void addParagraph(const std::string& paragraph) {
@@ -76,9 +62,9 @@ public:
 
 private:
     [[nodiscard]] bool fits(const std::string& text) const {
-        return static_cast<float>(textWidth(m_font, text)) <= m_width;
+        return static_cast<float>(m_font.width(text)) <= m_width;
     }
-    void push(const std::string& text) { m_lines.push_back({text, textWidth(m_font, text)}); }
+    void push(const std::string& text) { m_lines.push_back({text, m_font.width(text)}); }
 
     // Returns the rest of word that fits in one line.
     std::string pushWholeLinesOf(std::string word) {
@@ -99,7 +85,7 @@ private:
         return length;
     }
 
-    TTF_Font* m_font;
+    const Font& m_font;
     float m_width;
     std::vector<Label::Line>& m_lines;
 };
@@ -119,25 +105,17 @@ public:
 
     Canvas(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4, 0) {}
 
-    void drawText(TTF_Font* font, const std::string& text, Color4 color, int left, int top) {
-        if (text.empty())
-            return;
-        SurfacePtr rendered(TTF_RenderUTF8_Blended(font, text.c_str(), {color.r, color.g, color.b, color.a}),
-                            &SDL_FreeSurface);
-        if (!rendered)
-            return;
-        SurfacePtr rgba(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                        &SDL_FreeSurface);
-        if (rgba)
-            paste(*rgba, left, top);
+    void drawText(const Font& font, const std::string& text, Color4 color, int left, int top) {
+        if (!text.empty())
+            paste(font.draw(text, color), left, top);
     }
 
 private:
-    void paste(const SDL_Surface& surface, int left, int top) {
-        const auto* source = static_cast<const uint8_t*>(surface.pixels);
-        for (int y = std::max(0, -top); y < surface.h && top + y < height; ++y)
-            for (int x = std::max(0, -left); x < surface.w && left + x < width; ++x)
-                pastePixel(source + y * surface.pitch + x * 4, left + x, top + y);
+    void paste(const TextPicture& picture, int left, int top) {
+        for (int y = std::max(0, -top); y < picture.height && top + y < height; ++y)
+            for (int x = std::max(0, -left); x < picture.width && left + x < width; ++x)
+                pastePixel(&picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4], left + x,
+                           top + y);
     }
     void pastePixel(const uint8_t* source, int x, int y) {
         uint8_t* target = &pixels[(static_cast<size_t>(y) * width + x) * 4];
@@ -199,12 +177,12 @@ void Label::setTextColor(Color4 color) {
 }
 
 void Label::layOut() {
-    TTF_Font* font = fontFor(m_fontName, m_fontSize);
+    const Font* font = fontFor(m_fontName, m_fontSize);
     m_lines.clear();
-    m_lineSkip = font ? TTF_FontLineSkip(font) : 0;
-    m_lineHeight = font ? TTF_FontHeight(font) : 0;
+    m_lineSkip = font ? font->lineSkip() : 0;
+    m_lineHeight = font ? font->height() : 0;
     if (font && !m_text.empty()) {
-        LineBreaker breaker(font, m_dimensions.width, m_lines);
+        LineBreaker breaker(*font, m_dimensions.width, m_lines);
         for (const std::string& paragraph : splitOn(m_text, '\n'))
             breaker.addParagraph(paragraph);
     }
@@ -232,9 +210,9 @@ int Label::lineTop(size_t index, int boxHeight) const {
 void Label::render() {
     Canvas canvas(static_cast<int>(std::ceil(m_contentSize.width)),
                   static_cast<int>(std::ceil(m_contentSize.height)));
-    TTF_Font* font = m_lines.empty() ? nullptr : fontFor(m_fontName, m_fontSize);
+    const Font* font = m_lines.empty() ? nullptr : fontFor(m_fontName, m_fontSize);
     for (size_t i = 0; font && i < m_lines.size(); ++i)
-        canvas.drawText(font, m_lines[i].text, m_textColor, lineLeft(m_lines[i], canvas.width),
+        canvas.drawText(*font, m_lines[i].text, m_textColor, lineLeft(m_lines[i], canvas.width),
                         lineTop(i, canvas.height));
     if (m_image) {
         m_image->replacePixels(canvas.width, canvas.height, std::move(canvas.pixels));

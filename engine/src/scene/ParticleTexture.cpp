@@ -1,12 +1,9 @@
 #include "scene/ParticleTexture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -55,28 +52,6 @@ bool inflateBytes(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& out) 
     return status == Z_STREAM_END;
 }
 
-RefPtr<Image> decodePicture(const std::vector<uint8_t>& bytes, const std::string& name) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = source ? IMG_Load_RW(source, 1) : nullptr;
-    if (!decoded)
-        return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba)
-        return {};
-    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-    std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(rgba->h));
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + rowBytes * static_cast<size_t>(y),
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(rgba->pitch) * y,
-                    rowBytes);
-    SDL_UnlockSurface(rgba);
-    RefPtr<Image> image = adopt(new Image(name, rgba->w, rgba->h, std::move(pixels)));
-    SDL_FreeSurface(rgba);
-    return image;
-}
-
 RefPtr<Image> makeSoftDisc() {
     std::vector<uint8_t> pixels(kDiscSize * kDiscSize * 4, 255);
     const float radius = kDiscSize / 2.0f;
@@ -103,10 +78,11 @@ RefPtr<Image> ParticleTexture::resolve(const ParticleConfig& config) {
             return found;
     if (config.textureImageData.empty())
         return softDisc();
-    RefPtr<Image> embedded = decodeEmbedded(config.textureImageData, name);
+    std::string error;
+    RefPtr<Image> embedded = decodeEmbedded(config.textureImageData, name, error);
     if (!embedded) {
-        Engine::current().log().debug("particle texture %s: the embedded image does not decode",
-                                      name.c_str());
+        Engine::current().log().debug("particle texture %s: the embedded image does not decode: %s",
+                                      name.c_str(), error.c_str());
         return softDisc();
     }
     // Under its file name, later systems of the same file find it without decoding it again.
@@ -115,10 +91,12 @@ RefPtr<Image> ParticleTexture::resolve(const ParticleConfig& config) {
     return embedded;
 }
 
-RefPtr<Image> ParticleTexture::decodeEmbedded(const std::string& base64, const std::string& name) {
+RefPtr<Image> ParticleTexture::decodeEmbedded(const std::string& base64, const std::string& name,
+                                              std::string& error) {
     const std::vector<uint8_t> compressed = Base64::decode(base64);
     std::vector<uint8_t> picture;
-    return decodePicture(inflateBytes(compressed, picture) ? picture : compressed, name);
+    return Engine::current().images().decode(inflateBytes(compressed, picture) ? picture : compressed, name,
+                                             error);
 }
 
 RefPtr<Image> ParticleTexture::softDisc() {

@@ -1,6 +1,6 @@
 #include "engine/services/FontCache.h"
 
-#include <SDL_ttf.h>
+#include <utility>
 
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
@@ -13,25 +13,16 @@ constexpr const char* kPackDefaultFont = "fonts/default.ttf";
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }  // namespace
 
-void FontCache::FontCloser::operator()(TTF_Font* font) const {
-    TTF_CloseFont(font);
-}
+FontCache::FontCache(std::unique_ptr<FontBackend> backend, FileLookup& files, EventHub& events, Log& log)
+    : m_backend(std::move(backend)), m_files(files), m_events(events), m_log(log) {}
 
-FontCache::FontCache(FileLookup& files, EventHub& events, Log& log)
-    : m_files(files), m_events(events), m_log(log), m_started(TTF_Init() == 0) {
-    if (!m_started)
-        m_log.debug("SDL_ttf did not start: %s", TTF_GetError());
-}
-
-FontCache::~FontCache() {
-    m_fonts.clear();
-    if (m_started)
-        TTF_Quit();
-}
-
-TTF_Font* FontCache::font(const std::string& name, int size) {
-    if (!m_started)
+Font* FontCache::font(const std::string& name, int size) {
+    if (!m_backend) {
+        if (!m_reportedNoBackend)
+            m_log.debug("No font opens: the engine has no font backend");
+        m_reportedNoBackend = true;
         return nullptr;
+    }
     if (auto known = m_pathOfName.find(name); known != m_pathOfName.end())
         return opened(known->second, size);
     std::string path = firstOpenable(candidatesFor(name), size);
@@ -61,14 +52,12 @@ std::string FontCache::firstOpenable(const std::vector<std::string>& paths, int 
     return {};
 }
 
-TTF_Font* FontCache::opened(const std::string& path, int size) {
+Font* FontCache::opened(const std::string& path, int size) {
     const auto key = std::make_pair(path, size);
     if (auto open = m_fonts.find(key); open != m_fonts.end())
         return open->second.get();
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-    if (font)
-        m_fonts.emplace(key, font);
-    return font;
+    std::unique_ptr<Font> font = m_backend->open(path, size);
+    return font ? m_fonts.emplace(key, std::move(font)).first->second.get() : nullptr;
 }
 
 void FontCache::reportMissing(const std::string& name) {

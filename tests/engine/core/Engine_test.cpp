@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "engine/core/EventHub.h"
 #include "engine/core/RecordingAction.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/TrackingNode.h"
+#include "engine/services/ImageCache.h"
+#include "engine/services/PngWriter.h"
 
 namespace engine::testing {
 namespace {
@@ -69,6 +75,25 @@ TEST_F(EngineTest, TeardownEndsTheScenesAndLetsGoOfEverything) {
     EXPECT_FALSE(*sceneAlive);
     EXPECT_FALSE(*nodeAlive);
     EXPECT_FALSE(*actionAlive);
+}
+
+// The core alone, as a port starts out: it reads no picture or font format, and says so once.
+TEST_F(EngineTest, WithoutDecodersPicturesAndFontsAreMissingAndTheLogSaysWhy) {
+    ASSERT_TRUE(PngWriter::savePngAtomically((m_folder / "square.png").string(), 1, 1, {1, 2, 3, 4}));
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", m_folder / "Sans.ttf");
+    std::vector<std::string> logLines;  // before the engine, which may still log as it goes
+    Engine engine(quietOptions(m_folder));
+    engine.events().addListener([&logLines](const Event& event) {
+        if (event.kind == "log")
+            logLines.push_back(std::get<std::string>(*event.field("text")));
+    });
+
+    EXPECT_EQ(engine.images().image("square.png"), nullptr);
+    for (int label = 0; label < 2; ++label)
+        EXPECT_EQ(Label::createWithTTF("Hi", "Sans.ttf", 20)->contentSize(), Size(0, 0));
+    ASSERT_EQ(logLines.size(), 2u);
+    EXPECT_NE(logLines[0].find("no image decoder"), std::string::npos) << logLines[0];
+    EXPECT_NE(logLines[1].find("no font backend"), std::string::npos) << logLines[1];
 }
 
 }  // namespace

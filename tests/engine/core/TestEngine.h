@@ -14,16 +14,19 @@
 #include "engine/core/ScriptedRandom.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/scene/Director.h"
+#include "engine/sdl/SdlDecoders.h"
 
 namespace engine::testing {
 
 inline constexpr float frameTime = 1.0f / 60.0f;
 
 // A fresh engine per test: writable folder in a temp directory, recording renderer, scripted randomness,
-// and a log of every event emitted.
+// the SDL decoders, and a log of every event emitted.
 class TestEngine : public ::testing::Test {
 protected:
-    TestEngine() : m_writableDir(makeTempDir()), m_engine(options(m_writableDir, m_renderer, m_random)) {
+    TestEngine()
+        : m_writableDir(makeTempDir()),
+          m_engine(withSdlDecoders(options(m_writableDir, m_renderer, m_random))) {
         m_engine.events().addListener([this](const Event& event) { m_events.push_back(event); });
     }
     ~TestEngine() override { std::filesystem::remove_all(m_writableDir); }

@@ -15,6 +15,7 @@
 #include "engine/core/EventHub.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
+#include "engine/sdl/SdlDecoders.h"
 
 // Beside GoogleTest's own names, so that tests in namespace engine reach both as testing::X.
 namespace testing {
@@ -31,7 +32,7 @@ protected:
         engine::EngineOptions options;
         options.resourcesDir = m_folder;
         options.writableDir = m_folder;
-        m_engine = std::make_unique<engine::Engine>(std::move(options));
+        m_engine = std::make_unique<engine::Engine>(engine::withSdlDecoders(std::move(options)));
         m_engine->events().addListener([this](const engine::Event& event) {
             if (event.kind == "missing")
                 m_missing.push_back(event);

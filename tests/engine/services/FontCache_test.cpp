@@ -1,6 +1,5 @@
 #include "engine/services/FontCache.h"
 
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,10 +13,7 @@ class FontCacheTest : public testing::TempAssets {
 protected:
     FontCache& fonts() { return m_engine->fonts(); }
 
-    static std::string familyOf(TTF_Font* font) {
-        const char* family = font ? TTF_FontFaceFamilyName(font) : nullptr;
-        return family ? family : "<none>";
-    }
+    static std::string familyOf(const Font* font) { return font ? font->familyName() : "<none>"; }
 };
 
 TEST_F(FontCacheTest, FindsANameAsAFileOrInTheFontsFolder) {
@@ -41,13 +37,13 @@ TEST_F(FontCacheTest, FindsANameAsAFileOrInTheFontsFolder) {
 
 TEST_F(FontCacheTest, KeepsOneFontPerNameAndSize) {
     copyFile(testing::kDejaVuSans, "fonts/Sans.ttf");
-    TTF_Font* small = fonts().font("Sans", 12);
+    Font* small = fonts().font("Sans", 12);
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(fonts().font("Sans", 12), small);
-    TTF_Font* large = fonts().font("Sans", 40);
+    Font* large = fonts().font("Sans", 40);
     ASSERT_NE(large, nullptr);
     EXPECT_NE(large, small);
-    EXPECT_GT(TTF_FontHeight(large), TTF_FontHeight(small));
+    EXPECT_GT(large->height(), small->height());
 }
 
 TEST_F(FontCacheTest, AMissingOrUnreadableFontFallsBackToThePackDefaultReportedOnce) {

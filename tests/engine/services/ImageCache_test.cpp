@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "engine/sdl/SdlImageDecoder.h"
 #include "engine/services/FileLookup.h"
 #include "engine/services/PngWriter.h"
 #include "engine/services/ServiceTest.h"
@@ -42,7 +43,9 @@ std::string palettedWithTransparency() {
 
 class ImageCacheTest : public testing::ServiceTest {
 protected:
-    ImageCacheTest() : m_files(m_folder.string(), m_folder.string()), m_cache(m_files, m_hub, m_log) {}
+    ImageCacheTest()
+        : m_files(m_folder.string(), m_folder.string()),
+          m_cache(std::make_unique<SdlImageDecoder>(), m_files, m_hub, m_log) {}
 
     void writePng(const std::string& name, int width, int height, const std::vector<uint8_t>& rgba) const {
         ASSERT_TRUE(PngWriter::savePngAtomically(pathOf(name), width, height, rgba));

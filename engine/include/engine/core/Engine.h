@@ -5,7 +5,9 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/RandomSource.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/FontBackend.h"
 
 namespace engine {
 
@@ -28,6 +30,8 @@ struct EngineOptions {
     std::unique_ptr<AudioBackend> audioBackend;  // null: the silent backend
     std::unique_ptr<Renderer> renderer;          // null: a renderer that draws nothing
     std::unique_ptr<RandomSource> random;        // null: the C library's arc4random
+    std::unique_ptr<ImageDecoder> imageDecoder;  // null: no image file decodes
+    std::unique_ptr<FontBackend> fontBackend;    // null: no font opens, labels stay empty
 };
 
 // Owns all engine state. Exactly one is current at a time (the one most recently made and still alive);

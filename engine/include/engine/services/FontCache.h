@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-// SDL_ttf's handle, declared as SDL_ttf declares it so that only the sources include SDL_ttf.
-typedef struct _TTF_Font TTF_Font;
+#include "engine/services/Font.h"
+#include "engine/services/FontBackend.h"
 
 namespace engine {
 
@@ -16,12 +16,10 @@ class EventHub;
 class FileLookup;
 class Log;
 
-// Owns the open TrueType fonts by name and size, and SDL_ttf itself (started and stopped with the cache;
-// SDL_ttf counts nested starts, so several engines may live at once). Needs no display.
+// Owns the open fonts by name and size, and the backend that opens them (null: no font opens).
 class FontCache {
 public:
-    FontCache(FileLookup& files, EventHub& events, Log& log);
-    ~FontCache();
+    FontCache(std::unique_ptr<FontBackend> backend, FileLookup& files, EventHub& events, Log& log);
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
@@ -29,26 +27,23 @@ public:
     // A name is tried as a file, then as "fonts/<name>.ttf", then "fonts/<name>.otf". A missing or
     // unreadable font gives "fonts/default.ttf" (else the system's DejaVu Sans) and is reported once per
     // name. Null only when no font opens at all.
-    [[nodiscard]] TTF_Font* font(const std::string& name, int size);
+    [[nodiscard]] Font* font(const std::string& name, int size);
 
 private:
-    struct FontCloser {
-        void operator()(TTF_Font* font) const;
-    };
-
     [[nodiscard]] std::vector<std::string> candidatesFor(const std::string& name) const;
     [[nodiscard]] std::vector<std::string> fallbackCandidates() const;
     [[nodiscard]] std::string firstOpenable(const std::vector<std::string>& paths, int size);
-    [[nodiscard]] TTF_Font* opened(const std::string& path, int size);
+    [[nodiscard]] Font* opened(const std::string& path, int size);
     void reportMissing(const std::string& name);
 
+    std::unique_ptr<FontBackend> m_backend;  // outlives the fonts it opened
     FileLookup& m_files;
     EventHub& m_events;
     Log& m_log;
-    bool m_started = false;
     std::map<std::string, std::string> m_pathOfName;  // the file each name resolved to, fallback included
-    std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontCloser>> m_fonts;  // by path, size
+    std::map<std::pair<std::string, int>, std::unique_ptr<Font>> m_fonts;  // by path, size
     std::set<std::string> m_reported;
+    bool m_reportedNoBackend = false;
 };
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
+#include "engine/render/ImageDecoder.h"
 
 namespace engine {
 
@@ -14,11 +18,11 @@ class FileLookup;
 class Log;
 
 // Owns decoded images by file name: it holds one reference to each, and whoever shows one (a sprite, a
-// particle system) holds its own. Files are found through the file lookup and decoded with SDL2_image
-// into RGBA, straight alpha, rows top to bottom. Main thread only.
+// particle system) holds its own. Files are found through the file lookup and decoded by the cache's
+// decoder (null: none decodes). Main thread only.
 class ImageCache {
 public:
-    ImageCache(FileLookup& files, EventHub& events, Log& log);
+    ImageCache(std::unique_ptr<ImageDecoder> decoder, FileLookup& files, EventHub& events, Log& log);
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
 
@@ -33,11 +37,16 @@ public:
     // Drops the images nothing but the cache holds.
     void removeUnusedImages();
     [[nodiscard]] size_t size() const { return m_images.size(); }
+    // A picture that is no file (one embedded in another file), decoded by the cache's decoder and not
+    // kept. Null, with the reason in error, when it does not decode.
+    [[nodiscard]] RefPtr<Image> decode(const std::vector<uint8_t>& bytes, const std::string& name,
+                                       std::string& error) const;
 
 private:
-    [[nodiscard]] RefPtr<Image> decoded(const std::string& file) const;
-    void reportMissing(const std::string& file);
+    [[nodiscard]] RefPtr<Image> decoded(const std::string& file, std::string& error) const;
+    void reportMissing(const std::string& file, const std::string& error);
 
+    std::unique_ptr<ImageDecoder> m_decoder;
     FileLookup& m_files;
     EventHub& m_events;
     Log& m_log;
