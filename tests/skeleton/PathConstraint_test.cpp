@@ -43,10 +43,15 @@ struct Placed {
     float scaleX = 1;
 };
 
+// Appended, not "b" + std::to_string(i): GCC 12 at -O2 takes that for an overlapping copy (-Wrestrict).
+std::string boneName(size_t i) {
+    return std::string("b").append(std::to_string(i));
+}
+
 void expectPlaced(const Skeleton& skeleton, const std::vector<Placed>& expected, float tolerance) {
     for (size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE("b" + std::to_string(i));
-        const Bone& bone = *skeleton.findBone("b" + std::to_string(i));
+        SCOPED_TRACE(boneName(i));
+        const Bone& bone = *skeleton.findBone(boneName(i));
         EXPECT_NEAR(bone.worldX(), expected[i].position.x, tolerance);
         EXPECT_NEAR(bone.worldY(), expected[i].position.y, tolerance);
         EXPECT_NEAR(std::remainder(bone.worldRotation() - expected[i].rotation, 360.0f), 0, tolerance);
