@@ -1,5 +1,7 @@
 # The two commands of the README, and what they build on.
 BUILD ?= build
+# clang's build without sanitizers: clang's own warnings, and faults that crash only unsanitized.
+CLANG_BUILD ?= build-clang
 RELEASE ?= build-release
 WEB ?= build-web
 WEB_PORT ?= 8000
@@ -15,10 +17,13 @@ setup-web:
 
 # The web page is built too, for the browser test among the others.
 test: setup-web
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=ON -DPP_TESTS=ON -DPP_WEB_PAGE=$(abspath $(WEB))/page
+	cmake -S . -B $(BUILD) -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=ON -DPP_TESTS=ON -DPP_WEB_PAGE=$(abspath $(WEB))/page
 	cmake --build $(BUILD) -j $(JOBS)
 	./scripts/web-build $(WEB) $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=OFF -DPP_TESTS=ON
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 build-release: setup
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DPP_TESTS=OFF
