@@ -84,8 +84,12 @@ std::string shortestText(Real value) {
     // Room for any int, though a double's exponent has three digits at most.
     char exponentText[16];
     std::snprintf(exponentText, sizeof exponentText, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    const std::string science =
-        digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "") + exponentText;
+    // Appended piece by piece: GCC 12's optimiser takes a literal plus a string here for an overlapping
+    // copy and refuses the Release build.
+    std::string science = digits.substr(0, 1);
+    if (count > 1)
+        science.append(".").append(digits, 1, std::string::npos);
+    science.append(exponentText);
     const std::string sign = std::signbit(value) ? "-" : "";
     return sign + (science.size() < fixed.size() ? science : fixed);
 }
