@@ -37,13 +37,15 @@ JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeStep(JNIEnv*, 
         g_host->step(frames);
 }
 
-// phase: 0 began, 1 moved, 2 ended, 3 cancelled; x, y in view pixels (origin top-left).
-JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeTouch(JNIEnv*, jclass, jint phase, jfloat x,
-                                                                        jfloat y) {
+// phase: 0 began, 1 moved, 2 ended, 3 cancelled; pointerId: the host's id of the finger, so that a second
+// finger is a touch of its own; x, y in view pixels (origin top-left).
+JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeTouch(JNIEnv*, jclass, jint phase,
+                                                                        jint pointerId, jfloat x, jfloat y) {
     if (!g_host || phase < 0 || phase > 3)
         return;
-    g_host->post([phase, x, y] {
-        engine::Engine::current().input().queueTouch(static_cast<engine::TouchPhase>(phase), {x, y});
+    g_host->post([phase, pointerId, x, y] {
+        engine::Engine::current().input().queueTouch(static_cast<engine::TouchPhase>(phase), {x, y},
+                                                     pointerId);
     });
 }
 

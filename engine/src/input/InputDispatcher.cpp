@@ -136,8 +136,25 @@ void InputDispatcher::deliverTouch(const PendingEvent& event, Node* scene) {
                    {{"phase", std::string(phaseName(event.phase))},
                     {"x", static_cast<double>(event.viewPoint.x)},
                     {"y", static_cast<double>(event.viewPoint.y)}}});
-    if (event.phase != TouchPhase::Began && !m_touches.contains(event.touchId))
+    const bool live = m_touches.contains(event.touchId);
+    if (event.phase == TouchPhase::Began && live) {
+        cancelLiveTouch(event.touchId, scene);
+        // A cancel handler may have switched the dispatch off.
+        if (!m_enabled)
+            return;
+    }
+    if (event.phase != TouchPhase::Began && !live)
         return;
+    dispatchTouch(event, scene);
+}
+
+// Its end was lost (a mouse-up outside the window, a host that gives every finger one id): whoever
+// claimed it hears it cancelled, or a menu would keep waiting for it and refuse every later touch.
+void InputDispatcher::cancelLiveTouch(int touchId, Node* scene) {
+    dispatchTouch({false, TouchPhase::Cancelled, m_touches[touchId].viewLocation, touchId, Key::Back}, scene);
+}
+
+void InputDispatcher::dispatchTouch(const PendingEvent& event, Node* scene) {
     Touch touch = trackTouch(event);
     const std::vector<RefPtr<Node>> order = topFirst(scene);
     const bool swallowed = offerToOneByOne(event.phase, touch, order);
@@ -157,12 +174,11 @@ bool InputDispatcher::canHearTouches(Node* owner) const {
 bool InputDispatcher::offerToOneByOne(TouchPhase phase, Touch& touch,
                                       const std::vector<RefPtr<Node>>& order) {
     if (phase == TouchPhase::Began) {
-        m_claims.erase(touch.id);
         const auto hears = [this](Node* node) { return canHearTouches(node); };
         for (const Binding<TouchListener>& binding :
              inPriorityOrder<TouchListener>(m_touchListeners, order, hears)) {
             TouchListener* listener = binding.listener.get();
-            if (!mayHear(m_touchListeners, binding) || !listener->isEnabled())
+            if (!mayHear(m_touchListeners, binding) || !listener->isEnabled() || holdsATouch(*listener))
                 continue;
             if (listener->onTouchBegan && listener->onTouchBegan(&touch)) {
                 m_claims[touch.id].push_back(listener);
@@ -184,6 +200,13 @@ bool InputDispatcher::offerToOneByOne(TouchPhase phase, Touch& touch,
         swallowed = swallowed || claimer->swallowsTouches();
     }
     return swallowed;
+}
+
+bool InputDispatcher::holdsATouch(const TouchListener& listener) const {
+    return std::any_of(m_claims.begin(), m_claims.end(), [&](const auto& claim) {
+        return std::any_of(claim.second.begin(), claim.second.end(),
+                           [&](const RefPtr<TouchListener>& claimer) { return claimer.get() == &listener; });
+    });
 }
 
 void InputDispatcher::offerToClaimer(TouchListener& claimer, TouchPhase phase, Touch& touch) {

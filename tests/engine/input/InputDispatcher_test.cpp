@@ -48,6 +48,7 @@ public:
         };
         listener->onTouchMoved = [=, this](Touch*) { m_heard.push_back(name + ":moved"); };
         listener->onTouchEnded = [=, this](Touch*) { m_heard.push_back(name + ":ended"); };
+        listener->onTouchCancelled = [=, this](Touch*) { m_heard.push_back(name + ":cancelled"); };
         input().addTouchListener(listener, owner);
         return listener;
     }
@@ -63,8 +64,8 @@ public:
         input().addMultiTouchListener(listener, owner);
     }
 
-    void touch(TouchPhase phase, Vec2 view = {100, 100}) {
-        input().queueTouch(phase, view);
+    void touch(TouchPhase phase, Vec2 view = {100, 100}, int touchId = 0) {
+        input().queueTouch(phase, view, touchId);
         stepFrames(1);
     }
 
@@ -185,6 +186,35 @@ TEST_F(InputDispatcherTest, AClaimerHearsNoMoreOfItsTouchOnceItCannotHear) {
         if (!m_top->parent())
             m_scene->addChild(m_top.get());
     }
+}
+
+// A lost mouse-up, or a host that gives every finger the same id: the old touch must not stay claimed.
+TEST_F(InputDispatcherTest, ABeganForATouchThatHasNotEndedCancelsItFirst) {
+    TouchListener* listener = listen(m_top.get(), "top", true, true);
+    Vec2 cancelledAt;
+    listener->onTouchCancelled = [&](Touch* t) {
+        m_heard.push_back("top:cancelled");
+        cancelledAt = t->viewLocation;
+    };
+    touch(TouchPhase::Began, {10, 10});
+    touch(TouchPhase::Moved, {20, 20});
+    touch(TouchPhase::Began, {500, 500});
+    touch(TouchPhase::Ended, {500, 500});
+    EXPECT_EQ(m_heard, (std::vector<std::string>{"top:began", "top:moved", "top:cancelled", "top:began",
+                                                 "top:ended"}));
+    EXPECT_FLOAT_EQ(cancelledAt.x, 20) << "the old touch is cancelled where it was last";
+}
+
+TEST_F(InputDispatcherTest, AListenerFollowsOneTouchAtATimeWhileAllAtOnceListenersHearEveryFinger) {
+    listen(m_top.get(), "top", true, false);
+    listenToAll(m_bottom.get(), "all");
+    touch(TouchPhase::Began, {100, 100}, 0);
+    touch(TouchPhase::Began, {300, 300}, 1);
+    touch(TouchPhase::Ended, {300, 300}, 1);
+    touch(TouchPhase::Ended, {100, 100}, 0);
+    touch(TouchPhase::Began, {300, 300}, 1);
+    EXPECT_EQ(m_heard, (std::vector<std::string>{"top:began", "all:began", "all:began", "all:ended",
+                                                 "top:ended", "all:ended", "top:began", "all:began"}));
 }
 
 TEST_F(InputDispatcherTest, EventsQueuedBeforeTheDispatchIsSwitchedOffAreDropped) {

@@ -26,7 +26,8 @@ public:
     explicit InputDispatcher(EventHub& events);
     ~InputDispatcher();
 
-    // From the host, any time between frames; viewPoint is in window pixels, y down.
+    // From the host, any time between frames; viewPoint is in window pixels, y down. A began for a touch
+    // id that has not ended first cancels the old touch.
     void queueTouch(TouchPhase phase, Vec2 viewPoint, int touchId = 0);
     void queueKeyRelease(Key key);
     // Called by the director at the start of a frame with the running scene (null: nothing hears).
@@ -57,9 +58,13 @@ private:
     };
 
     void deliverTouch(const PendingEvent& event, Node* scene);
+    void cancelLiveTouch(int touchId, Node* scene);
+    void dispatchTouch(const PendingEvent& event, Node* scene);
     void deliverKey(Key key, Node* scene);
     Touch& trackTouch(const PendingEvent& event);
     [[nodiscard]] bool canHearTouches(Node* owner) const;
+    // A one-by-one listener follows one touch at a time: while it holds a claim, other fingers pass it by.
+    [[nodiscard]] bool holdsATouch(const TouchListener& listener) const;
     bool offerToOneByOne(TouchPhase phase, Touch& touch, const std::vector<RefPtr<Node>>& order);
     // Moved, ended or cancelled to one listener that claimed the touch, while it is there and hears.
     void offerToClaimer(TouchListener& claimer, TouchPhase phase, Touch& touch);

@@ -8,7 +8,8 @@
 namespace engine {
 
 // One-by-one touch listener: a touch is claimed by returning true from onTouchBegan; its moves and end
-// then go only to the claimer. A swallowing claimer hides the touch from every listener below it.
+// then go only to the claimer. A swallowing claimer hides the touch from every listener below it. A
+// listener follows one touch at a time: while its claimed touch lasts, other fingers are not offered to it.
 class TouchListener : public Ref {
 public:
     static TouchListener* create() { return createAutoreleased<TouchListener>(); }

@@ -25,9 +25,9 @@ public class HostTest {
 
     // Window pixels of the 1024x768 window, origin top-left.
     private static void tap(float x, float y) {
-        AppActivity.nativeTouch(0, x, y);
+        AppActivity.nativeTouch(0, 0, x, y);
         AppActivity.nativeStep(1);
-        AppActivity.nativeTouch(2, x, y);
+        AppActivity.nativeTouch(2, 0, x, y);
         AppActivity.nativeStep(1);
     }
 
