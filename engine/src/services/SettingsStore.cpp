@@ -1,6 +1,12 @@
 #include "engine/services/SettingsStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -86,6 +92,60 @@ EventValue eventValueOf(const StoredValue& value) {
     return std::get<std::string>(value);
 }
 
+// Every flush rewrites the whole file, so a store past this would slow every write of the game.
+constexpr off_t kMaxFileBytes = 1 << 20;
+
+// What opening the store file found. Only a file that was read and then fails to parse is corrupt.
+struct StoreFile {
+    enum class Outcome { Missing, Read, TooLarge, Unreadable };
+    Outcome outcome = Outcome::Missing;
+    std::string bytes;   // Read
+    std::string reason;  // Unreadable
+};
+
+StoreFile unreadable(const std::string& reason) {
+    return {StoreFile::Outcome::Unreadable, "", reason};
+}
+
+// Reads up to kMaxFileBytes + 1 bytes, so a file that grows while it is read is still caught as too large.
+StoreFile readOpenFile(int descriptor) {
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0)
+        return unreadable(std::strerror(errno));
+    if (S_ISDIR(info.st_mode))
+        return unreadable("it is a folder");
+    if (!S_ISREG(info.st_mode))
+        return unreadable("it is not a regular file");
+    if (info.st_size > kMaxFileBytes)
+        return {StoreFile::Outcome::TooLarge, "", ""};
+    std::string bytes(static_cast<size_t>(kMaxFileBytes) + 1, '\0');
+    size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return unreadable(std::strerror(errno));
+        if (count == 0)
+            break;
+        filled += static_cast<size_t>(count);
+    }
+    if (filled > static_cast<size_t>(kMaxFileBytes))
+        return {StoreFile::Outcome::TooLarge, "", ""};
+    bytes.resize(filled);
+    return {StoreFile::Outcome::Read, std::move(bytes), ""};
+}
+
+StoreFile readStoreFile(const std::string& path) {
+    // Non-blocking, so that a pipe put at the path cannot hold the launch up; regular files ignore it.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return errno == ENOENT || errno == ENOTDIR ? StoreFile{} : unreadable(std::strerror(errno));
+    StoreFile file = readOpenFile(descriptor);
+    ::close(descriptor);
+    return file;
+}
+
 // The first of "<path>.corrupt", "<path>.corrupt.1", ... that does not exist yet.
 std::string freeAsideName(const std::string& path) {
     std::string name = path + ".corrupt";
@@ -161,6 +221,9 @@ bool SettingsStore::writePending() {
 }
 
 bool SettingsStore::write() {
+    // Said once, when the store was opened.
+    if (m_keepsOffFile)
+        return false;
     pugi::xml_document document;
     pugi::xml_node root = document.append_child(kRoot);
     for (const auto& [key, value] : m_values) {
@@ -179,16 +242,27 @@ bool SettingsStore::write() {
 }
 
 void SettingsStore::load() {
-    std::error_code ignored;
-    if (!std::filesystem::exists(m_path, ignored))
-        return;
+    const StoreFile file = readStoreFile(m_path);
+    switch (file.outcome) {
+        case StoreFile::Outcome::Missing:
+            return;
+        case StoreFile::Outcome::Read:
+            return parse(file.bytes);
+        case StoreFile::Outcome::TooLarge:
+            return setAside("is larger than a store may be (1 MB)");
+        case StoreFile::Outcome::Unreadable:
+            return keepOffFile(file.reason);
+    }
+}
+
+void SettingsStore::parse(const std::string& bytes) {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(m_path.c_str(), kParseOptions);
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), kParseOptions);
     if (!parsed)
-        return setAside(parsed.description());
+        return setAsideCorrupt(parsed.description());
     const pugi::xml_node root = document.document_element();
     if (std::string_view(root.name()) != kRoot)
-        return setAside("its root is not <settings>");
+        return setAsideCorrupt("its root is not <settings>");
     std::map<std::string, Value> values;
     for (const pugi::xml_node& element : root.children()) {
         if (element.type() != pugi::node_element)
@@ -196,22 +270,33 @@ void SettingsStore::load() {
         const pugi::xml_attribute key = element.attribute("key");
         std::optional<Value> value = valueOf(element);
         if (!key || !value)
-            return setAside(std::string("unreadable <") + element.name() + "> entry");
+            return setAsideCorrupt(std::string("unreadable <") + element.name() + "> entry");
         values[key.value()] = std::move(*value);
     }
     m_values = std::move(values);
 }
 
-void SettingsStore::setAside(const std::string& reason) {
+void SettingsStore::setAsideCorrupt(const std::string& reason) {
+    setAside("is corrupt (" + reason + ")");
+}
+
+void SettingsStore::setAside(const std::string& what) {
     const std::string aside = freeAsideName(m_path);
     std::error_code error;
     std::filesystem::rename(m_path, aside, error);
-    if (error)
-        m_log.debug("Settings store %s is corrupt (%s) and could not be set aside (%s); starting empty",
-                    m_path.c_str(), reason.c_str(), error.message().c_str());
-    else
-        m_log.debug("Settings store %s is corrupt (%s); set aside as %s, starting empty", m_path.c_str(),
-                    reason.c_str(), aside.c_str());
+    if (!error)
+        return m_log.debug("Settings store %s %s; set aside as %s, starting empty", m_path.c_str(),
+                           what.c_str(), aside.c_str());
+    // Saving over it would lose what it still holds.
+    m_keepsOffFile = true;
+    m_log.debug("Settings store %s %s and could not be set aside (%s); starting empty, leaving it as it is",
+                m_path.c_str(), what.c_str(), error.message().c_str());
+}
+
+void SettingsStore::keepOffFile(const std::string& reason) {
+    m_keepsOffFile = true;
+    m_log.debug("Settings store %s cannot be read (%s); starting empty, leaving it as it is", m_path.c_str(),
+                reason.c_str());
 }
 
 }  // namespace engine

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,81 @@ TEST_F(SettingsStoreTest, ACorruptFileIsSetAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(readFile("settings.xml.corrupt"), text);
         EXPECT_EQ(eventsOfKind("log").size(), logLines + 1) << text;
     }
+}
+
+// Only a file that was read and failed to parse is corrupt; anything else keeps the child's progress
+// where it is, and the game runs on an empty store that it never saves over the file.
+TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        const char* cause;
+    };
+    const std::vector<Case> cases = {
+        {"a folder",
+         [](const std::string& path) {
+             std::filesystem::create_directory(path);
+             std::ofstream(path + "/inside") << "kept";
+         },
+         "it is a folder"},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+         "not a regular file"},
+        {"a link to itself", [](const std::string& path) { std::filesystem::create_symlink(path, path); },
+         "Too many levels of symbolic links"},
+        {"a file without permission",
+         [](const std::string& path) {
+             std::ofstream(path) << "<settings><integer key=\"level\">3</integer></settings>";
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+         },
+         "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.cause) == "Permission denied" && geteuid() == 0)
+            continue;  // root reads it anyway
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        m_seen.clear();
+        c.make(pathOf("settings.xml"));
+        const std::vector<std::string> before = folderContents();
+        const std::filesystem::file_type type =
+            std::filesystem::symlink_status(pathOf("settings.xml")).type();
+
+        SettingsStore store = open();
+        EXPECT_FALSE(store.contains("level"));
+        const std::vector<Event> lines = eventsOfKind("log");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(textField(lines[0], "text").find(c.cause), std::string::npos)
+            << textField(lines[0], "text");
+        store.setInteger("level", 1);
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(eventsOfKind("log").size(), 1u) << "said once, when opened";
+        EXPECT_EQ(folderContents(), before);
+        EXPECT_EQ(std::filesystem::symlink_status(pathOf("settings.xml")).type(), type);
+    }
+}
+
+TEST_F(SettingsStoreTest, AStoreLargerThan1MBIsSetAsideAndTheStoreStartsEmpty) {
+    const std::string head = "<settings><string key=\"level\">";
+    const std::string tail = "</string></settings>";
+    const auto storeOfSize = [&](size_t bytes) {
+        return head + std::string(bytes - head.size() - tail.size(), 'x') + tail;
+    };
+    const size_t cap = 1 << 20;
+    {
+        writeFile("settings.xml", storeOfSize(cap));
+        EXPECT_TRUE(open().contains("level")) << "a store of 1 MB exactly is read";
+    }
+    writeFile("settings.xml", storeOfSize(cap + 1));
+    m_seen.clear();
+    SettingsStore store = open();
+    EXPECT_FALSE(store.contains("level"));
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"settings.xml.corrupt"});
+    ASSERT_EQ(eventsOfKind("log").size(), 1u);
+    EXPECT_NE(textField(eventsOfKind("log")[0], "text").find("larger"), std::string::npos);
+    store.setInteger("level", 2);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(open().getInteger("level"), 2);
 }
 
 TEST_F(SettingsStoreTest, AnEarlierCorruptFileIsKeptToo) {

@@ -13,8 +13,11 @@ class Log;
 // event "store" {"key", "value"}; flush() puts the whole store on disk atomically, so a crash at any
 // moment leaves the old file or the new one. The file is XML:
 //   <settings><bool key="k">true</bool><integer key="n">3</integer><string key="s">text</string></settings>
-// A missing file is an empty store; a corrupt one is set aside as "<file>.corrupt" (or ".corrupt.1", ...
-// when that exists: none is ever deleted) and the store starts empty, with a log line. Main thread only.
+// A missing file is an empty store. A file that fails to parse, or is larger than 1 MB, is set aside as
+// "<file>.corrupt" (or ".corrupt.1", ... when that exists: none is ever deleted) and the store starts
+// empty, with a log line. A file that cannot be read at all (not a regular file, no permission, an I/O
+// error) is logged with its cause and left as it is: the store starts empty and never writes over it.
+// Main thread only.
 class SettingsStore {
 public:
     SettingsStore(std::string filePath, EventHub& events, Log& log);
@@ -30,8 +33,9 @@ public:
     void setInteger(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);
 
-    // False, with a log line, when the file could not be replaced; the old file then stays as it was.
-    // With writes deferred, flush() only marks the store and answers true: see writePending().
+    // False, with a log line, when the file could not be replaced; false without one when it could not be
+    // read at start. The old file then stays as it was. With writes deferred, flush() only marks the store
+    // and answers true: see writePending().
     bool flush();
     // From here on a flush is written by the next writePending(), so a burst of flushes (a scene build
     // that caches its skeletons) costs one write. The engine defers its own store and writes it at the
@@ -53,7 +57,11 @@ private:
     void set(const std::string& key, Value value);
     bool write();
     void load();
-    void setAside(const std::string& reason);
+    void parse(const std::string& bytes);
+    void setAsideCorrupt(const std::string& reason);
+    // what completes "Settings store <path> ...".
+    void setAside(const std::string& what);
+    void keepOffFile(const std::string& reason);
 
     std::string m_path;
     EventHub& m_events;
@@ -61,6 +69,7 @@ private:
     std::map<std::string, Value> m_values;
     bool m_deferred = false;
     bool m_pending = false;
+    bool m_keepsOffFile = false;  // the file at the path was not read: writes leave it alone
 };
 
 }  // namespace engine
