@@ -1,5 +1,6 @@
 #include "core/SkeletonLoader.h"
 
+#include <array>
 #include <memory>
 
 #include "core/Globals.h"
@@ -18,12 +19,19 @@ engine::SettingsStore& store() {
     return engine::Engine::current().store();
 }
 
+// The atlas each slot's data was read from. The stored flag and slot number of an atlas can outlive
+// their run: a process killed between the cache's writes leaves a flag that no launch clears, and its
+// slot may hold another atlas's data in this run.
+std::array<std::string, kSkeletonCacheSlots> slotAtlas;
+
 // The cached data of the atlas, or null when it is not (or no longer) there.
 skeleton::SkeletonData* cachedData(const std::string& atlasFile) {
     if (!store().getBool(SettingsKeys::spineDataFlag(atlasFile), false))
         return nullptr;
     const int slot = store().getInteger(SettingsKeys::spineDataIndexNumber(atlasFile), 0);
-    return slot > 0 && slot < kSkeletonCacheSlots ? mydata[slot] : nullptr;
+    if (slot <= 0 || slot >= kSkeletonCacheSlots || slotAtlas[static_cast<size_t>(slot)] != atlasFile)
+        return nullptr;
+    return mydata[slot];
 }
 
 void enterInCache(const std::string& atlasFile, std::unique_ptr<skeleton::SkeletonData> data) {
@@ -31,6 +39,7 @@ void enterInCache(const std::string& atlasFile, std::unique_ptr<skeleton::Skelet
     store().flush();
     const int slot = store().getInteger(SettingsKeys::spineIndex, 0);
     mydata[slot] = data.release();
+    slotAtlas[static_cast<size_t>(slot)] = atlasFile;
     store().setInteger(SettingsKeys::spineDataIndexNumber(atlasFile), slot);
     store().flush();
     store().setInteger(SettingsKeys::spineIndex, slot + 1);
@@ -50,10 +59,10 @@ skeleton::SkeletonNode* SkeletonLoader::create(const std::string& jsonFile, cons
         engine::Engine::current().log().debug("%s Created From Cache Animations", atlasFile.c_str());
         return skeleton::SkeletonNode::createWithData(data, data->keptAtlas());
     }
-    // A set flag with an empty slot, or a full cache: the node parses and owns its data.
+    // A full cache: the node parses and owns its data. A flag whose slot holds nothing of this atlas is
+    // entered anew, with a record, so that the next launch clears it.
     const int slot = store().getInteger(SettingsKeys::spineIndex, 0);
-    const bool flagSet = store().getBool(SettingsKeys::spineDataFlag(atlasFile), false);
-    if (flagSet || slot <= 0 || slot >= kSkeletonCacheSlots)
+    if (slot <= 0 || slot >= kSkeletonCacheSlots)
         return skeleton::SkeletonNode::createWithFiles(jsonFile, atlasFile, scale);
 
     std::unique_ptr<skeleton::Atlas> atlas = skeleton::Atlas::load(atlasFile);
@@ -74,4 +83,5 @@ void SkeletonLoader::releaseCache() {
         delete data;
         data = nullptr;
     }
+    slotAtlas.fill("");
 }

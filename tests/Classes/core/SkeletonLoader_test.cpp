@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ExternalExports.h"
+#include "core/AppDelegate.h"
 #include "core/Globals.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TestEngine.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/FileLookup.h"
 #include "engine/services/SettingsStore.h"
 #include "skeleton/SkeletonNode.h"
@@ -100,6 +103,83 @@ TEST_F(SkeletonLoaderTest, UnreadableFilesEnterNothingAndGiveAnEmptyNode) {
         EXPECT_FALSE(node->setAnimation(0, "anything", true));
         EXPECT_EQ(logLinesWith(c.logLine), 1u);
         EXPECT_EQ(store().getInteger("SpineIndex"), 1);
+    }
+}
+
+// A run killed between the cache's writes for one atlas leaves the store as it stood after the last
+// flush. The next run, whatever it found, must show that atlas's own skeleton, even when another atlas
+// now fills the slot the store still names.
+class SkeletonCacheKillTest : public SkeletonLoaderTest {
+protected:
+    static constexpr const char* kGirl = "Girl.atlas";
+    static constexpr const char* kPet = "Character_1.atlas";
+    // The cache makes five writes per atlas, each followed by a flush.
+    static constexpr int kWrites = 5;
+
+    SkeletonCacheKillTest() { m_engine.files().setSearchPaths({PP_RESOURCES_DIR}); }
+    // The generated pack alone: no third-party export is needed.
+    void SetUp() override {}
+    ~SkeletonCacheKillTest() override { AppDelegate::instance()->setFirstScene(nullptr); }
+
+    // The store file as it stood before each of the cache's writes for the girl, after each flush of
+    // the one before.
+    std::vector<std::string> storesBeforeEachWrite() {
+        store().flush();
+        std::vector<std::string> stores;
+        const std::string file = store().filePath();
+        const auto copyFile = [&](const engine::Event& event) {
+            if (event.kind != "store")
+                return;
+            const std::string copy = file + ".write" + std::to_string(stores.size());
+            std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+            stores.push_back(copy);
+        };
+        const engine::EventHub::ListenerId listener = m_engine.events().addListener(copyFile);
+        engine::RefPtr<skeleton::SkeletonNode> girl = SkeletonLoader::create("Girl.json", kGirl, 1);
+        m_engine.events().removeListener(listener);
+        EXPECT_EQ(stores.size(), static_cast<size_t>(kWrites));
+        girl.reset();
+        SkeletonLoader::releaseCache();
+        return stores;
+    }
+
+    // A new process on that store: its launch, then the pet's skeleton before the girl's. The girl's
+    // animations, or none when her node shows nothing.
+    std::vector<std::string> nextRunGirlAnimations(const std::string& storeFile) {
+        const std::string folder = m_writableDir + "/next";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(storeFile, folder + "/settings.xml");
+        engine::EngineOptions options;
+        options.resourcesDir = PP_RESOURCES_DIR;
+        options.writableDir = folder;
+        engine::Engine next(std::move(options));
+        AppDelegate& application = AppDelegate::initialise();
+        application.setFirstScene([] { return engine::Scene::create(); });
+        application.applicationDidFinishLaunching();
+        engine::RefPtr<skeleton::SkeletonNode> pet = SkeletonLoader::create("Character_1.json", kPet, 1);
+        engine::RefPtr<skeleton::SkeletonNode> girl = SkeletonLoader::create("Girl.json", kGirl, 1);
+        EXPECT_NE(pet->animationNames(), girl->animationNames());
+        EXPECT_EQ(next.store().getString("1001"), kGirl)
+            << "recorded, so that the launch after clears her flag";
+        std::vector<std::string> names = girl->animationNames();
+        pet.reset();
+        girl.reset();
+        SkeletonLoader::releaseCache();
+        return names;
+    }
+};
+
+TEST_F(SkeletonCacheKillTest, TheNextRunShowsTheAtlasOwnSkeletonWhereverTheKillLanded) {
+    const std::vector<std::string> girlAnimations =
+        engine::RefPtr<skeleton::SkeletonNode>(skeleton::SkeletonNode::createWithFiles("Girl.json", kGirl, 1))
+            ->animationNames();
+    ASSERT_FALSE(girlAnimations.empty());
+    const std::vector<std::string> stores = storesBeforeEachWrite();
+    // Killed after write k, for k = 1 ... 4: the store as it stood before write k + 1.
+    for (int killedAfter = 1; killedAfter < kWrites; ++killedAfter) {
+        SCOPED_TRACE("killed after write " + std::to_string(killedAfter));
+        EXPECT_EQ(nextRunGirlAnimations(stores[static_cast<size_t>(killedAfter)]), girlAnimations);
     }
 }
 
