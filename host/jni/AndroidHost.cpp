@@ -20,8 +20,8 @@ engine::EngineOptions optionsFor(const std::string& resourcesDir, const std::str
 }  // namespace
 
 AndroidHost::AndroidHost(JavaVM* vm, JNIEnv* env, const std::string& resourcesDir,
-                         const std::string& writableDir)
-    : m_bridge(vm), m_engine(optionsFor(resourcesDir, writableDir)) {
+                         const std::string& writableDir, MainLoopQueue& queue)
+    : m_bridge(vm), m_engine(optionsFor(resourcesDir, writableDir)), m_queue(queue) {
     m_bridge.rememberClasses(
         env, {HostClasses::appActivity, HostClasses::androidJni, HostClasses::asyncExtractor});
     HostBridge::install(&m_bridge);

@@ -13,6 +13,9 @@
 
 namespace {
 JavaVM* g_vm = nullptr;
+// What the host hands over from its threads, kept from before the initialisation entry on: a host that
+// mounts its expansion file before starting the game must not lose its asset path.
+MainLoopQueue g_queue;
 std::unique_ptr<AndroidHost> g_host;
 }  // namespace
 
@@ -29,7 +32,8 @@ JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeInit(JNIEnv* e
                                                                        jstring writableDir) {
     if (g_host)
         return;
-    g_host = std::make_unique<AndroidHost>(g_vm, env, textOf(env, resourcesDir), textOf(env, writableDir));
+    g_host = std::make_unique<AndroidHost>(g_vm, env, textOf(env, resourcesDir), textOf(env, writableDir),
+                                           g_queue);
 }
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeStep(JNIEnv*, jclass, jint frames) {
@@ -43,7 +47,7 @@ JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeTouch(JNIEnv*,
                                                                         jint pointerId, jfloat x, jfloat y) {
     if (!g_host || phase < 0 || phase > 3)
         return;
-    g_host->post([phase, pointerId, x, y] {
+    g_queue.post([phase, pointerId, x, y] {
         engine::Engine::current().input().queueTouch(static_cast<engine::TouchPhase>(phase), {x, y},
                                                      pointerId);
     });
@@ -51,28 +55,27 @@ JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeTouch(JNIEnv*,
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeKeyBack(JNIEnv*, jclass) {
     if (g_host)
-        g_host->post([] { engine::Engine::current().input().queueKeyRelease(engine::Key::Back); });
+        g_queue.post([] { engine::Engine::current().input().queueKeyRelease(engine::Key::Back); });
 }
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativePause(JNIEnv*, jclass) {
     if (g_host)
-        g_host->post([] { AppDelegate::instance()->applicationDidEnterBackground(); });
+        g_queue.post([] { AppDelegate::instance()->applicationDidEnterBackground(); });
 }
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeResume(JNIEnv*, jclass) {
     if (g_host)
-        g_host->post([] { AppDelegate::instance()->applicationWillEnterForeground(); });
+        g_queue.post([] { AppDelegate::instance()->applicationWillEnterForeground(); });
 }
 
+// Before the initialisation too: they run, in order, at the start of the first frame.
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AndroidJNI_saveShareCallback(JNIEnv*, jclass) {
-    if (g_host)
-        g_host->post([] { HostCallbacks::saveShareCallback(); });
+    g_queue.post([] { HostCallbacks::saveShareCallback(); });
 }
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AndroidJNI_getMountFilePath(JNIEnv* env, jclass,
                                                                             jstring mountPath) {
-    if (g_host)
-        g_host->post([path = textOf(env, mountPath)] { HostCallbacks::getMountFilePath(path); });
+    g_queue.post([path = textOf(env, mountPath)] { HostCallbacks::getMountFilePath(path); });
 }
 
 JNIEXPORT jstring JNICALL Java_com_qoz_pyjamaparty_AsyncExtractor_getKeyValue(JNIEnv* env, jclass) {

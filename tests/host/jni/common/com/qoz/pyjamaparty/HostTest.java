@@ -37,21 +37,21 @@ public class HostTest {
         boolean full = args[3].equals("full");
         System.load(library);
 
-        AppActivity.nativeInit(args[1], writable);
-        AppActivity.nativeStep(2);
-        check(full ? Calls.recorded.contains("call_multilang:13") : Calls.recorded.isEmpty(),
-              "launch tells the host \"13\", or goes on without the method");
-
-        // The host's callbacks arrive on threads of its own.
+        // The host's callbacks arrive on threads of its own, and may come before the game is started.
         Thread host = new Thread(() -> {
             AndroidJNI.getMountFilePath(args[4]);
             AndroidJNI.saveShareCallback();
         });
         host.start();
         host.join();
-        AppActivity.nativeStep(1);
+
+        AppActivity.nativeInit(args[1], writable);
+        AppActivity.nativeStep(2);
+        check(full ? Calls.recorded.contains("call_multilang:13") : Calls.recorded.isEmpty(),
+              "launch tells the host \"13\", or goes on without the method");
         Path store = Path.of(writable, "settings.xml");
-        check(Files.exists(store) && Files.readString(store).contains("isObbLoaded"), "the mount callback is stored");
+        check(Files.exists(store) && Files.readString(store).contains("isObbLoaded"),
+              "the mount callback from before the start is kept and stored");
 
         String key = AsyncExtractor.getKeyValue();
         check(key != null && key.matches("[0-9]{3}"), "the archive key is three digits");
