@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EventHub.h"
 #include "engine/services/FileLookup.h"
 
 namespace skeleton {
@@ -22,6 +23,11 @@ std::optional<std::string> readAssetText(const std::string& name) {
     if (stream.bad())
         return std::nullopt;
     return std::move(text).str();
+}
+
+void reportMissingAsset(const std::string& kind, const std::string& file) {
+    if (engine::Engine::hasCurrent())
+        engine::Engine::current().events().emit({"missing", {{"kind", kind}, {"file", file}}});
 }
 
 std::string folderOf(const std::string& name) {

@@ -16,6 +16,7 @@ std::unique_ptr<Atlas> Atlas::load(const std::string& file) {
     if (!atlas) {
         if (engine::Engine::hasCurrent())
             engine::Engine::current().log().debug("Error reading atlas file.");
+        reportMissingAsset("atlas", file);
         return nullptr;
     }
     // Warms the cache, so that a missing page is reported when the atlas is read rather than when drawn.

@@ -21,7 +21,10 @@ std::unique_ptr<SkeletonData> failed() {
 
 std::unique_ptr<SkeletonData> SkeletonJsonReader::read(const std::string& file) const {
     const std::optional<std::string> text = readAssetText(file);
-    return text ? readText(*text) : failed();
+    std::unique_ptr<SkeletonData> data = text ? readText(*text) : failed();
+    if (!data)
+        reportMissingAsset("skeleton", file);
+    return data;
 }
 
 std::unique_ptr<SkeletonData> SkeletonJsonReader::readText(std::string_view json) const {

@@ -2,9 +2,11 @@
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace engine {
 namespace {
@@ -38,9 +40,9 @@ protected:
         std::string error;
         m_backend = SdlMixerBackend::open({}, error);
         ASSERT_TRUE(m_backend) << error;
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("mixer-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(m_folder);
+        // A folder of its own: test processes run side by side, and an address is no unique name.
+        std::string pattern = (std::filesystem::temp_directory_path() / "mixer-XXXXXX").string();
+        m_folder = mkdtemp(pattern.data());
         m_wav = (m_folder / "tick.wav").string();
         writeWav(m_wav);
     }
@@ -70,6 +72,19 @@ TEST_F(SdlMixerBackendTest, MissingFilesPlayNothing) {
     EXPECT_FALSE(m_backend->playEffect(1, (m_folder / "none.wav").string(), false, 1, 0, 1));
     EXPECT_FALSE(m_backend->playMusic((m_folder / "none.mp3").string(), true));
     EXPECT_TRUE(m_backend->playingEffects().empty());
+}
+
+// The decoder writes its complaints to the error stream at every attempt: the file is tried once.
+TEST_F(SdlMixerBackendTest, AFileThatCannotBeDecodedIsTriedOnce) {
+    const std::string broken = (m_folder / "broken.mp3").string();
+    std::ofstream(broken, std::ios::binary) << std::string("\xff\xfb\x90\x00", 4) << std::string(3000, '\0');
+    EXPECT_FALSE(m_backend->playEffect(1, broken, false, 1, 0, 1));
+    EXPECT_FALSE(m_backend->playMusic(broken, true));
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(m_backend->playEffect(2, broken, false, 1, 0, 1));
+    EXPECT_FALSE(m_backend->playMusic(broken, true));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(m_backend->playEffect(3, m_wav, false, 1, 0, 1));
 }
 
 TEST_F(SdlMixerBackendTest, MoreEffectsThanChannelsAllPlay) {

@@ -51,9 +51,13 @@ SdlMixerBackend::~SdlMixerBackend() {
 }
 
 bool SdlMixerBackend::playMusic(const std::string& path, bool loop) {
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
-    if (!music)
+    if (m_undecodable.contains(path))
         return false;
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music) {
+        m_undecodable.insert(path);
+        return false;
+    }
     stopMusic();
     m_music = music;
     return Mix_PlayMusic(m_music, loop ? -1 : 0) == 0;
@@ -127,9 +131,13 @@ std::vector<int> SdlMixerBackend::playingEffects() {
 Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
     if (const auto found = m_chunks.find(path); found != m_chunks.end())
         return found->second;
+    if (m_undecodable.contains(path))
+        return nullptr;
     Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
     if (loaded)
         m_chunks.emplace(path, loaded);
+    else
+        m_undecodable.insert(path);
     return loaded;
 }
 

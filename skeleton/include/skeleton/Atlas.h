@@ -18,8 +18,8 @@ namespace skeleton {
 // Owns its page and region records; the page images stay with the engine's image cache.
 class Atlas {
 public:
-    // Reads an asset by name; page images are named beside it. Null (and the log line
-    // "Error reading atlas file.") when the file is missing or malformed.
+    // Reads an asset by name; page images are named beside it. Null (the log line "Error reading atlas
+    // file." and the event "missing" {"kind": "atlas", "file"}) when the file is missing or malformed.
     static std::unique_ptr<Atlas> load(const std::string& file);
     // Parses atlas text; folder is put before page names ("" or ending in '/'). Null when malformed.
     static std::unique_ptr<Atlas> parse(std::string_view text, const std::string& folder);

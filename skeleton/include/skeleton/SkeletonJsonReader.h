@@ -18,7 +18,8 @@ public:
     // scale multiplies lengths and positions of bones, attachments and translations.
     explicit SkeletonJsonReader(const Atlas* atlas, float scale = 1) : m_atlas(atlas), m_scale(scale) {}
 
-    // Null (and the log line "Error reading skeleton data file.") when unreadable or malformed.
+    // Null (the log line "Error reading skeleton data file." and the event "missing" {"kind": "skeleton",
+    // "file"}) when unreadable or malformed.
     [[nodiscard]] std::unique_ptr<SkeletonData> read(const std::string& file) const;
     [[nodiscard]] std::unique_ptr<SkeletonData> readText(std::string_view json) const;
 

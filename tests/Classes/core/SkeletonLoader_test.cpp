@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -89,19 +90,33 @@ TEST_F(SkeletonLoaderTest, AFullCacheParsesWithoutCaching) {
     EXPECT_EQ(store().getInteger("SpineIndex"), kSkeletonCacheSlots);
 }
 
-TEST_F(SkeletonLoaderTest, UnreadableFilesEnterNothingAndGiveAnEmptyNode) {
+TEST_F(SkeletonLoaderTest, UnreadableFilesEnterNothingAndGiveAnEmptyNodeReportedMissing) {
+    std::filesystem::create_directory(m_writableDir + "/folder.json");
+    std::ofstream(m_writableDir + "/broken.atlas") << "p.png\nsize: 8,8\nr\n  xy: a, b\n";
+    m_engine.files().setSearchPaths(
+        {std::string(PP_SHARED_DIR) + "/external/spine-3.8-ray3k", m_writableDir});
     struct Case {
         const char* json;
         const char* atlas;
         const char* logLine;
+        const char* kind;
+        const char* file;
     };
-    for (const Case& c : std::vector<Case>{{kRay, "missing.atlas", "Error reading atlas file."},
-                                           {"missing.json", kAtlas, "Error reading skeleton data file."}}) {
-        SCOPED_TRACE(c.atlas);
+    for (const Case& c : std::vector<Case>{
+             {kRay, "missing.atlas", "Error reading atlas file.", "atlas", "missing.atlas"},
+             {kRay, "broken.atlas", "Error reading atlas file.", "atlas", "broken.atlas"},
+             {"missing.json", kAtlas, "Error reading skeleton data file.", "skeleton", "missing.json"},
+             {"folder.json", kAtlas, "Error reading skeleton data file.", "skeleton", "folder.json"}}) {
+        SCOPED_TRACE(c.file);
+        m_events.clear();
         engine::RefPtr<skeleton::SkeletonNode> node = SkeletonLoader::create(c.json, c.atlas, 1);
         EXPECT_EQ(node->skeleton(), nullptr);
         EXPECT_FALSE(node->setAnimation(0, "anything", true));
         EXPECT_EQ(logLinesWith(c.logLine), 1u);
+        const std::vector<engine::Event> missing = eventsOfKind("missing");
+        ASSERT_EQ(missing.size(), 1u);
+        EXPECT_EQ(std::get<std::string>(*missing[0].field("kind")), c.kind);
+        EXPECT_EQ(std::get<std::string>(*missing[0].field("file")), c.file);
         EXPECT_EQ(store().getInteger("SpineIndex"), 1);
     }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -19,7 +20,8 @@ struct SdlMixerOptions {
 };
 
 // Sound through SDL2_mixer: one music stream and an effect per mixer channel. Owns the sound device, the
-// music and the effect chunks (cached by path for the life of the backend). SDL_mixer has no pitch: it is
+// music and the effect chunks (cached by path for the life of the backend). A file that cannot be opened
+// or decoded is not tried again, so its decoder's complaints come once. SDL_mixer has no pitch: it is
 // ignored. Main thread only.
 class SdlMixerBackend : public AudioBackend {
 public:
@@ -53,6 +55,7 @@ private:
 
     _Mix_Music* m_music = nullptr;
     std::unordered_map<std::string, Mix_Chunk*> m_chunks;
+    std::unordered_set<std::string> m_undecodable;
     // Per channel: the effect id it plays (0: none) and that effect's gain.
     std::vector<int> m_idOfChannel;
     std::vector<float> m_gainOfChannel;
