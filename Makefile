@@ -5,9 +5,12 @@ CLANG_BUILD ?= build-clang
 RELEASE ?= build-release
 WEB ?= build-web
 WEB_PORT ?= 8000
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
+# Each fuzz target runs this long.
+FUZZ_SECONDS ?= 180
 
-.PHONY: setup setup-web test run build-release build-web web bench format
+.PHONY: setup setup-web test run build-release build-web web bench fuzz format
 
 setup:
 	./scripts/setup
@@ -44,5 +47,12 @@ bench: setup
 	cmake --build $(RELEASE) -j $(JOBS)
 	for b in $(RELEASE)/bench/bench_*; do $$b; done
 
+# libFuzzer under AddressSanitizer and UBSan needs clang; -O1 keeps the runs quick and the reports readable.
+fuzz: setup
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DPP_FUZZ=ON -DPP_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target assets fuzzers
+	./fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
+
 format:
-	find engine skeleton host Classes tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find engine skeleton host Classes tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

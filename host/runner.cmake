@@ -2,8 +2,7 @@
 file(GLOB RUNNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/runner/*.cpp)
 add_library(runner_lib STATIC ${RUNNER_SOURCES})
 target_include_directories(runner_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_include_directories(runner_lib SYSTEM PUBLIC ${RAPIDJSON_INCLUDE_DIRS})
-target_link_libraries(runner_lib PUBLIC game engine_sdl PkgConfig::SDL2)
+target_link_libraries(runner_lib PUBLIC game engine_sdl PkgConfig::SDL2 rapidjson)
 
 # The program plugs the game in (app/) with the desktop's host bridge (game/).
 file(GLOB PROGRAM_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/game/*.cpp)
