@@ -9,8 +9,12 @@ FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 # Each fuzz target runs this long.
 FUZZ_SECONDS ?= 180
+# Game time of random play for make soak, and its seed.
+SOAK_SECONDS ?= 3600
+SOAK_SEED ?= 1
+TEST_CONFIG = -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=ON -DPP_TESTS=ON -DPP_SOAK=ON
 
-.PHONY: setup setup-web test run build-release build-web web bench fuzz format
+.PHONY: setup setup-web test run build-release build-web web bench fuzz soak format
 
 setup:
 	./scripts/setup
@@ -20,11 +24,12 @@ setup-web:
 
 # The web page is built too, for the browser test among the others.
 test: setup-web
-	cmake -S . -B $(BUILD) -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=ON -DPP_TESTS=ON -DPP_WEB_PAGE=$(abspath $(WEB))/page
+	cmake -S . -B $(BUILD) $(TEST_CONFIG) -DPP_WEB_PAGE=$(abspath $(WEB))/page
 	cmake --build $(BUILD) -j $(JOBS)
 	./scripts/web-build $(WEB) $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=OFF -DPP_TESTS=ON
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=OFF -DPP_TESTS=ON \
+		-DPP_SOAK=ON
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -54,5 +59,13 @@ fuzz: setup
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target assets fuzzers
 	./fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
+# Random play over every scene under the sanitizers, in the test build, from a fresh writable folder.
+soak: setup
+	cmake -S . -B $(BUILD) $(TEST_CONFIG)
+	cmake --build $(BUILD) -j $(JOBS) --target pyjama-soak
+	rm -rf $(BUILD)/soak-run
+	SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy $(BUILD)/soak/pyjama-soak --resources $(BUILD)/Resources \
+		--writable $(BUILD)/soak-run --seed $(SOAK_SEED) --game-seconds $(SOAK_SECONDS)
+
 format:
-	find engine skeleton host Classes tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find engine skeleton host Classes tests bench fuzz soak -name '*.cpp' -o -name '*.h' | xargs clang-format -i

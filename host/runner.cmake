@@ -4,8 +4,10 @@ add_library(runner_lib STATIC ${RUNNER_SOURCES})
 target_include_directories(runner_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(runner_lib PUBLIC game engine_sdl PkgConfig::SDL2 rapidjson)
 
-# The program plugs the game in (app/) with the desktop's host bridge (game/).
+# The program plugs the game in (app/) with the desktop's host bridge (game/); the soak player too.
 file(GLOB PROGRAM_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/game/*.cpp)
-add_executable(pyjama-party ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp ${PROGRAM_SOURCES})
-target_link_libraries(pyjama-party PRIVATE runner_lib)
+add_library(game_entry STATIC ${PROGRAM_SOURCES})
+target_link_libraries(game_entry PUBLIC runner_lib)
+add_executable(pyjama-party ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+target_link_libraries(pyjama-party PRIVATE game_entry)
 add_dependencies(pyjama-party assets)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/SeededRandom.h"
+#include "engine/core/Vec2.h"
+#include "engine/input/InputDispatcher.h"
+
+namespace runner {
+class Session;
+}
+
+namespace soak {
+
+// Plays like a restless child, from a seed: taps, mostly on what looks like a button, drags, touches
+// left half-finished (no release, or a second finger), back keys, and trips to the background and back,
+// with pauses between. Everything goes through the session as the host would send it.
+class RandomPlayer {
+public:
+    RandomPlayer(runner::Session& session, uint64_t seed) : m_session(session), m_random(seed) {}
+
+    // Acts until at least that much game time has passed.
+    void play(double seconds);
+    // Steps the game for that long, with no input.
+    void wait(double seconds);
+    void tap(engine::Vec2 windowPoint);
+    void backKey();
+
+private:
+    void act();
+    void drag();
+    void pressWithoutRelease();
+    void secondFinger();
+    void backgroundAndBack();
+    void touchAndStep(engine::TouchPhase phase, engine::Vec2 windowPoint, int touchId = 0);
+    void stepFrames(uint64_t frames);
+
+    [[nodiscard]] engine::Vec2 somewhere();
+    // A button of the running scene, else somewhere.
+    [[nodiscard]] engine::Vec2 aButton();
+    [[nodiscard]] uint32_t below(uint32_t count) { return m_random.next() % count; }
+    // Uniform in [low, high).
+    [[nodiscard]] float between(float low, float high);
+
+    runner::Session& m_session;
+    engine::SeededRandom m_random;
+    uint64_t m_frames = 0;
+};
+
+}  // namespace soak

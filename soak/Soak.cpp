@@ -1,0 +1,196 @@
+#include "Soak.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <iomanip>
+#include <memory>
+
+#include "ButtonFinder.h"
+#include "HeapGauge.h"
+#include "RandomPlayer.h"
+#include "SceneWatch.h"
+#include "core/SkeletonLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SeededRandom.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "runner/DemoGame.h"
+#include "runner/GameEntry.h"
+#include "runner/Session.h"
+
+namespace soak {
+
+namespace {
+
+// A fade lasts at most 1.5 s; a scene asked to leave has this long to go.
+constexpr double kSettleSeconds = 2;
+constexpr double kLeaveSeconds = 3;
+// Taps on what looks like a button before a scene counts as a dead end.
+constexpr size_t kLeaveTaps = 16;
+
+// As the trace names a scene: after what it shows, its first child.
+std::string nameOf(const engine::Scene* scene) {
+    if (!scene)
+        return "no scene";
+    return scene->children().empty() ? scene->typeName() : scene->children().front()->typeName();
+}
+
+double megabytes(size_t bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Did the scene change within the time the attempt gives it?
+bool leavesBy(RandomPlayer& player, const SceneWatch& watch, const std::function<void()>& attempt) {
+    const size_t before = watch.sceneStarts();
+    attempt();
+    player.wait(kLeaveSeconds);
+    return watch.sceneStarts() != before;
+}
+
+}  // namespace
+
+int Soak::run() {
+    const std::vector<std::string> scenes = scenesToPlay();
+    if (scenes.empty())
+        return 2;
+    std::filesystem::create_directories(m_options.writableDir);
+    // Whole rounds of every scene, sharing the game time out evenly.
+    const size_t rounds = std::max<size_t>(
+        1,
+        static_cast<size_t>(std::floor(m_options.gameSeconds / (m_options.episodeSeconds * scenes.size()))));
+    const double seconds = m_options.gameSeconds / static_cast<double>(rounds * scenes.size());
+    // The engine's demo has no way out; it is soaked all the same.
+    const std::vector<std::string> demos = runner::DemoGame().sceneNames();
+    size_t failed = 0, played = 0;
+    for (size_t round = 0; round < rounds; ++round) {
+        for (const std::string& scene : scenes) {
+            m_out << "round " << round + 1 << "/" << rounds << "  " << std::left << std::setw(14) << scene;
+            const uint64_t seed = m_options.seed * 1000003 + played++;
+            failed += !playEpisode(scene, seconds, seed, !contains(demos, scene));
+        }
+        failed += !checkHeap(round);
+    }
+    // Each episode is a check, and so is each round's end.
+    const size_t checks = played + rounds;
+    m_out << "soak: " << played << " episodes of " << std::fixed << std::setprecision(1) << seconds
+          << " s of random play from seed " << m_options.seed << "; " << checks - failed << " passed, "
+          << failed << " failed\n";
+    return failed == 0 ? 0 : 1;
+}
+
+std::vector<std::string> Soak::scenesToPlay() const {
+    const std::vector<std::string> known = runner::makeGameEntry()->sceneNames();
+    if (m_options.scenes.empty())
+        return known;
+    for (const std::string& scene : m_options.scenes) {
+        if (!contains(known, scene)) {
+            m_err << "pyjama-soak: unknown scene '" << scene << "'\n";
+            return {};
+        }
+    }
+    return m_options.scenes;
+}
+
+bool Soak::playEpisode(const std::string& scene, double seconds, uint64_t seed, bool mustLeave) {
+    std::unique_ptr<runner::GameEntry> game = runner::makeGameEntry();
+    runner::SessionOptions setup;
+    setup.engine.resourcesDir = m_options.resourcesDir;
+    setup.engine.writableDir = m_options.writableDir;
+    setup.engine.random = std::make_unique<engine::SeededRandom>(seed);
+    setup.sceneName = scene;
+    std::string error;
+    std::unique_ptr<runner::Session> session = runner::Session::start(std::move(setup), *game, error);
+    if (!session) {
+        m_out << "cannot start: " << error << "\n";
+        return false;
+    }
+    const bool sound = playAndLeave(*session, seconds, seed, mustLeave);
+    session.reset();
+    game.reset();
+    // Each episode stands for a launch of its own; the skeleton cache would go with its process.
+    SkeletonLoader::releaseCache();
+    return sound;
+}
+
+bool Soak::playAndLeave(runner::Session& session, double seconds, uint64_t seed, bool mustLeave) {
+    // Drawn into nothing, but every node still builds its part of the frame.
+    session.engine().director().setDrawEachFrame(true);
+    SceneWatch watch(session.engine().events(), nameOf(session.engine().director().runningScene()));
+    RandomPlayer player(session, seed);
+    player.play(seconds);
+    const size_t changes = watch.sceneStarts();
+    const double heapMb = megabytes(HeapGauge::liveBytes());
+    const std::string way = mustLeave ? leave(session, player, watch) : "(not asked to leave)";
+    m_out << std::fixed << std::setprecision(1) << std::right << std::setw(3) << changes
+          << " scene changes  heap " << std::setw(6) << heapMb << " MB  ";
+    bool sound = withinBounds(heapMb, m_playedMb);
+    if (!sound)
+        m_out << "HEAP GREW above the first round's " << m_playedMb.largest << " MB  ";
+    if (way.empty()) {
+        m_out << "STUCK in " << watch.sceneName();
+        sound = false;
+    } else {
+        m_out << way;
+    }
+    for (const std::string& assertion : watch.assertions()) {
+        m_out << "\n    assertion: " << assertion;
+        sound = false;
+    }
+    m_out << "\n";
+    return sound;
+}
+
+std::string Soak::leave(runner::Session& session, RandomPlayer& player, const SceneWatch& watch) {
+    player.wait(kSettleSeconds);
+    const std::string from = watch.sceneName();
+    const auto shown = [&] { return Buttons::of(session.engine().director().runningScene()); };
+    // A scene with a menu must be left through it: a menu gone dead is the dead end a child meets.
+    if (!shown().menuItems.empty()) {
+        const size_t taps = tapsToLeave(player, watch, [&] { return shown().menuItems; });
+        return taps ? "left " + from + " through its menu, tap " + std::to_string(taps) : "";
+    }
+    if (leavesBy(player, watch, [&] { player.backKey(); }))
+        return "left " + from + " by the back key";
+    const size_t taps = tapsToLeave(player, watch, [&] { return shown().sprites; });
+    return taps ? "left " + from + " by tap " + std::to_string(taps) : "";
+}
+
+size_t Soak::tapsToLeave(RandomPlayer& player, const SceneWatch& watch,
+                         const std::function<std::vector<engine::Vec2>()>& targets) {
+    for (size_t tap = 0; tap < kLeaveTaps; ++tap) {
+        const std::vector<engine::Vec2> points = targets();
+        if (points.empty())
+            return 0;
+        if (leavesBy(player, watch, [&] { player.tap(points[tap % points.size()]); }))
+            return tap + 1;
+    }
+    return 0;
+}
+
+bool Soak::checkHeap(size_t round) {
+    const double heapMb = megabytes(HeapGauge::liveBytes());
+    m_out << "round " << round + 1 << " ends with " << std::fixed << std::setprecision(1) << heapMb
+          << " MB live after its last episode; the largest at an episode's end: " << m_playedMb.largest
+          << " MB\n";
+    const bool sound = withinBounds(heapMb, m_roundEndMb);
+    if (!sound)
+        m_out << "    HEAP GREW above the first round's " << m_roundEndMb.largest << " MB\n";
+    m_playedMb.firstRoundOver = true;
+    m_roundEndMb.firstRoundOver = true;
+    return sound;
+}
+
+// The first round sets the bound; later ones may not rise above it by more than the limit.
+bool Soak::withinBounds(double heapMb, HeapBound& bound) const {
+    if (!bound.firstRoundOver)
+        bound.largest = std::max(bound.largest, heapMb);
+    return heapMb <= bound.largest + m_options.growthLimitMb;
+}
+
+}  // namespace soak
