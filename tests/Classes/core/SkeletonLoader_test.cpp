@@ -121,14 +121,15 @@ TEST_F(SkeletonLoaderTest, UnreadableFilesEnterNothingAndGiveAnEmptyNodeReported
     }
 }
 
-// A run killed between the cache's writes for one atlas leaves the store as it stood after the last
-// flush. The next run, whatever it found, must show that atlas's own skeleton, even when another atlas
-// now fills the slot the store still names.
+// A run killed between the cache's writes for one atlas leaves the store as it stood after one of them
+// (the engine writes its store at a frame's end, but a store in the field may come from a run that wrote
+// every flush at once). The next run, whatever it found, must show that atlas's own skeleton, even when
+// another atlas now fills the slot the store still names.
 class SkeletonCacheKillTest : public SkeletonLoaderTest {
 protected:
     static constexpr const char* kGirl = "Girl.atlas";
     static constexpr const char* kPet = "Character_1.atlas";
-    // The cache makes five writes per atlas, each followed by a flush.
+    // The cache makes five writes per atlas.
     static constexpr int kWrites = 5;
 
     SkeletonCacheKillTest() { m_engine.files().setSearchPaths({PP_RESOURCES_DIR}); }
@@ -136,16 +137,16 @@ protected:
     void SetUp() override {}
     ~SkeletonCacheKillTest() override { AppDelegate::instance()->setFirstScene(nullptr); }
 
-    // The store file as it stood before each of the cache's writes for the girl, after each flush of
-    // the one before.
-    std::vector<std::string> storesBeforeEachWrite() {
-        store().flush();
+    // The store file as it stood right after each of the cache's writes for the girl.
+    std::vector<std::string> storesAfterEachWrite() {
         std::vector<std::string> stores;
         const std::string file = store().filePath();
         const auto copyFile = [&](const engine::Event& event) {
             if (event.kind != "store")
                 return;
-            const std::string copy = file + ".write" + std::to_string(stores.size());
+            store().flush();
+            store().writePending();
+            const std::string copy = file + ".write" + std::to_string(stores.size() + 1);
             std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
             stores.push_back(copy);
         };
@@ -190,11 +191,11 @@ TEST_F(SkeletonCacheKillTest, TheNextRunShowsTheAtlasOwnSkeletonWhereverTheKillL
         engine::RefPtr<skeleton::SkeletonNode>(skeleton::SkeletonNode::createWithFiles("Girl.json", kGirl, 1))
             ->animationNames();
     ASSERT_FALSE(girlAnimations.empty());
-    const std::vector<std::string> stores = storesBeforeEachWrite();
-    // Killed after write k, for k = 1 ... 4: the store as it stood before write k + 1.
+    const std::vector<std::string> stores = storesAfterEachWrite();
+    // Killed after write k, for k = 1 ... 4.
     for (int killedAfter = 1; killedAfter < kWrites; ++killedAfter) {
         SCOPED_TRACE("killed after write " + std::to_string(killedAfter));
-        EXPECT_EQ(nextRunGirlAnimations(stores[static_cast<size_t>(killedAfter)]), girlAnimations);
+        EXPECT_EQ(nextRunGirlAnimations(stores[static_cast<size_t>(killedAfter - 1)]), girlAnimations);
     }
 }
 
