@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EventHub.h"
@@ -99,9 +100,21 @@ void InputDispatcher::setDispatchEnabled(bool enabled) {
     if (enabled)
         return;
     m_pending.clear();
-    // Their later phases would reach listeners that never heard them begin, or claimers long gone.
-    m_touches.clear();
-    m_claims.clear();
+    cancelLiveTouches();
+}
+
+// Their ends will be dropped: whoever follows them hears them cancelled now, or a menu holding an item
+// would wait for an end that never comes and refuse every later touch. The touch being delivered is
+// cancelled once its delivery is over (see dispatchTouch).
+void InputDispatcher::cancelLiveTouches() {
+    std::vector<int> live;
+    for (const auto& [touchId, touch] : m_touches)
+        if (touchId != m_deliveredTouch)
+            live.push_back(touchId);
+    Node* scene = Engine::current().director().runningScene();
+    for (const int touchId : live)
+        if (m_touches.contains(touchId))
+            cancelLiveTouch(touchId, scene);
 }
 
 void InputDispatcher::deliverPending(Node* runningScene) {
@@ -157,12 +170,17 @@ void InputDispatcher::cancelLiveTouch(int touchId, Node* scene) {
 void InputDispatcher::dispatchTouch(const PendingEvent& event, Node* scene) {
     Touch touch = trackTouch(event);
     const std::vector<RefPtr<Node>> order = topFirst(scene);
+    const std::optional<int> outer = std::exchange(m_deliveredTouch, event.touchId);
     const bool swallowed = offerToOneByOne(event.phase, touch, order);
     if (!swallowed)
         offerToAllAtOnce(event.phase, touch, order);
+    m_deliveredTouch = outer;
     if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled) {
         m_touches.erase(event.touchId);
         m_claims.erase(event.touchId);
+    } else if (!m_enabled) {
+        // A handler switched the dispatch off while this touch was delivered.
+        cancelLiveTouch(event.touchId, scene);
     }
 }
 

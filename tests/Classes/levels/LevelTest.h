@@ -54,6 +54,21 @@ protected:
     }
     void queueBackKey() { m_engine.input().queueKeyRelease(engine::Key::Back); }
 
+    // The setting panel's gear, and its level-selection button once unfolded, in window pixels.
+    static constexpr engine::Vec2 kPanelGear{70, 55};
+    static constexpr engine::Vec2 kPanelLevels{143, 55};
+    void touchWindow(engine::TouchPhase phase, engine::Vec2 windowPoint, int touchId = 0) {
+        m_engine.input().queueTouch(phase, windowPoint, touchId);
+    }
+    // Taps the gear and, once the row has unfolded, the level-selection button, as a child leaves a level.
+    void leaveThroughThePanel() {
+        for (const engine::Vec2 button : {kPanelGear, kPanelLevels}) {
+            touchWindow(engine::TouchPhase::Began, button);
+            touchWindow(engine::TouchPhase::Ended, button);
+            stepFrames(frames(2.5));
+        }
+    }
+
     // Taps go through window pixels and back, so points come back with rounding.
     static void expectAt(const engine::Node* node, engine::Vec2 point) {
         EXPECT_NEAR(node->position().x, point.x, 1e-3f);

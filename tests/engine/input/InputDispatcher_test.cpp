@@ -61,6 +61,9 @@ public:
         listener->onTouchesEnded = [=, this](const std::vector<Touch*>&) {
             m_heard.push_back(name + ":ended");
         };
+        listener->onTouchesCancelled = [=, this](const std::vector<Touch*>&) {
+            m_heard.push_back(name + ":cancelled");
+        };
         input().addMultiTouchListener(listener, owner);
     }
 
@@ -226,15 +229,35 @@ TEST_F(InputDispatcherTest, EventsQueuedBeforeTheDispatchIsSwitchedOffAreDropped
     EXPECT_TRUE(m_heard.empty());
 }
 
-TEST_F(InputDispatcherTest, ATouchInProgressWhenTheDispatchGoesOffIsNotHeardOfAgain) {
+// Its end is dropped while the dispatch is off: a claimer left waiting for it (a menu holding an item)
+// would refuse every later touch.
+TEST_F(InputDispatcherTest, ATouchInProgressWhenTheDispatchGoesOffIsCancelledThenNotHeardOfAgain) {
     listen(m_top.get(), "top", true, false);
     listenToAll(m_bottom.get(), "all");
-    touch(TouchPhase::Began);
+    touch(TouchPhase::Began, {100, 100}, 0);
+    touch(TouchPhase::Began, {300, 300}, 1);
     input().setDispatchEnabled(false);
+    EXPECT_EQ(m_heard, (std::vector<std::string>{"top:began", "all:began", "all:began", "top:cancelled",
+                                                 "all:cancelled", "all:cancelled"}));
+    m_heard.clear();
     input().setDispatchEnabled(true);
     touch(TouchPhase::Moved);
     touch(TouchPhase::Ended);
-    EXPECT_EQ(m_heard, (std::vector<std::string>{"top:began", "all:began"}));
+    touch(TouchPhase::Ended, {300, 300}, 1);
+    EXPECT_TRUE(m_heard.empty());
+}
+
+TEST_F(InputDispatcherTest, ATouchWhoseOwnHandlerSwitchesTheDispatchOffIsCancelledOnceItsDeliveryIsOver) {
+    TouchListener* listener = listen(m_top.get(), "top", true, true);
+    listener->onTouchBegan = [this](Touch*) {
+        m_heard.push_back("top:began");
+        input().setDispatchEnabled(false);
+        return true;
+    };
+    touch(TouchPhase::Began);
+    input().setDispatchEnabled(true);
+    touch(TouchPhase::Ended);
+    EXPECT_EQ(m_heard, (std::vector<std::string>{"top:began", "top:cancelled"}));
 }
 
 TEST_F(InputDispatcherTest, TouchLocationsAreInDesignSpaceWhateverTheWindow) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -33,7 +34,8 @@ public:
     // Called by the director at the start of a frame with the running scene (null: nothing hears).
     void deliverPending(Node* runningScene);
 
-    // Off: queued and new events are dropped, not delivered, and touches in progress are forgotten.
+    // Off: queued and new events are dropped, not delivered, and touches in progress are cancelled (their
+    // claimers and the all-at-once listeners hear it as the dispatch goes off), then heard of no more.
     void setDispatchEnabled(bool enabled);
     [[nodiscard]] bool isDispatchEnabled() const { return m_enabled; }
 
@@ -59,6 +61,7 @@ private:
 
     void deliverTouch(const PendingEvent& event, Node* scene);
     void cancelLiveTouch(int touchId, Node* scene);
+    void cancelLiveTouches();
     void dispatchTouch(const PendingEvent& event, Node* scene);
     void deliverKey(Key key, Node* scene);
     Touch& trackTouch(const PendingEvent& event);
@@ -73,6 +76,7 @@ private:
     EventHub& m_events;
     bool m_enabled = true;
     std::vector<PendingEvent> m_pending;
+    std::optional<int> m_deliveredTouch;  // while its listeners are asked
     std::vector<Binding<TouchListener>> m_touchListeners;
     std::vector<Binding<MultiTouchListener>> m_multiTouchListeners;
     std::vector<Binding<KeyListener>> m_keyListeners;

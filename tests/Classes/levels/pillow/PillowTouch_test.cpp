@@ -111,33 +111,20 @@ TEST_P(PillowDragTest, DraggingThePillowHidesThePanelUntilTheTouchEnds) {
 INSTANTIATE_TEST_SUITE_P(EndedOrCancelled, PillowDragTest,
                          ::testing::Values(engine::TouchPhase::Ended, engine::TouchPhase::Cancelled));
 
-// The setting panel's fold button, then its level-selection button once unfolded, in window pixels.
-const engine::Vec2 kPanelButton{70, 55};
-const engine::Vec2 kLevelsButton{143, 55};
-
 // A finger on the panel and another touch beginning elsewhere, with the same id (a lost mouse-up) or as a
 // second finger: either way the panel still answers, and the child can leave the level through it.
-class PillowLostTouchTest : public PillowTouchTest, public ::testing::WithParamInterface<int> {
-protected:
-    void touchWindow(engine::TouchPhase phase, engine::Vec2 windowPoint, int touchId = 0) {
-        m_engine.input().queueTouch(phase, windowPoint, touchId);
-    }
-};
+class PillowLostTouchTest : public PillowTouchTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PillowLostTouchTest, ThePanelStillLeadsOutAfterATouchWhoseEndNeverCame) {
     startAfterGuidedHit({0, 0, 0, 0});
     stepToFrame(150);
-    touchWindow(engine::TouchPhase::Began, kPanelButton);
+    touchWindow(engine::TouchPhase::Began, kPanelGear);
     stepFrames(1);
     touchWindow(engine::TouchPhase::Began, {500, 500}, GetParam());
     stepFrames(1);
     touchWindow(engine::TouchPhase::Ended, {500, 500}, GetParam());
     stepFrames(60);
-    for (const engine::Vec2 button : {kPanelButton, kLevelsButton}) {
-        touchWindow(engine::TouchPhase::Began, button);
-        touchWindow(engine::TouchPhase::Ended, button);
-        stepFrames(frames(2.5));
-    }
+    leaveThroughThePanel();
     EXPECT_EQ(eventsOfKind("replace").size(), 1u);
 }
 

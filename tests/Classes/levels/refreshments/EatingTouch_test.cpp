@@ -234,6 +234,22 @@ TEST_P(EatingInputLockTest, NothingIsHeardForASecondAfterATouchEnds) {
     EXPECT_EQ(effectFilesFrom(locked), Files{"Tap button.mp3"});
 }
 
+// The lock switches the whole dispatch off: a panel button held by another finger then loses its end,
+// and the panel must not wait for it.
+TEST_F(EatingTouchTest, APanelButtonHeldWhileATouchLocksTheInputStillLeadsOut) {
+    startAfterHint(3, FoodKind::kCupcake);
+    touchWindow(engine::TouchPhase::Began, kPanelGear);
+    stepFrames(1);
+    touch(engine::TouchPhase::Began, kEmptyTable, 1);
+    stepFrames(1);
+    touch(engine::TouchPhase::Ended, kEmptyTable, 1);
+    stepFrames(frames(1.5));
+    touchWindow(engine::TouchPhase::Ended, kPanelGear);
+    stepFrames(1);
+    leaveThroughThePanel();
+    EXPECT_EQ(replacements().size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Touches, EatingInputLockTest,
                          ::testing::Values(LockCase{"a food", true},
                                            LockCase{"the table with no food", false}));
