@@ -7,3 +7,11 @@ add_test(NAME pyjama_party_demo_round
          COMMAND pyjama-party --headless --script ${CMAKE_SOURCE_DIR}/host/demo.script --shots ${DEMO_ROUND_DIR}
                  --writable ${DEMO_ROUND_DIR}/writable --trace ${DEMO_ROUND_DIR}/trace.jsonl)
 set_tests_properties(pyjama_party_demo_round PROPERTIES ENVIRONMENT "${PP_TEST_ENVIRONMENT}")
+
+# A lost mouse-up on the setting panel, played headless by the real program: every level is still left.
+foreach(scene card pillow refreshments dressup)
+    add_test(NAME lost_touch_${scene}
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/lost-touch/leaves_after_lost_touch.sh
+                     $<TARGET_FILE:pyjama-party> ${scene})
+    set_tests_properties(lost_touch_${scene} PROPERTIES ENVIRONMENT "${PP_TEST_ENVIRONMENT}")
+endforeach()
