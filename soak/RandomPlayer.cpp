@@ -5,17 +5,16 @@
 #include <vector>
 
 #include "ButtonFinder.h"
+#include "PictureRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Director.h"
 #include "runner/Session.h"
+#include "runner/WindowSize.h"
 
 namespace soak {
 
 namespace {
-
-constexpr float kWindowWidth = 1024;
-constexpr float kWindowHeight = 768;
 
 uint64_t framesIn(double seconds) {
     return static_cast<uint64_t>(std::llround(seconds / runner::Session::kFrameSeconds));
@@ -46,6 +45,8 @@ void RandomPlayer::act() {
         backKey();
     else if (roll < 92)
         backgroundAndBack();
+    else if (roll < 94)
+        takePicture();
     else
         wait(between(0.5f, 3));
     wait(between(0, 0.8f));
@@ -103,6 +104,13 @@ void RandomPlayer::backgroundAndBack() {
     stepFrames(1);
 }
 
+// Always the same name: the pictures are not looked at, only their making is.
+void RandomPlayer::takePicture() {
+    m_pictures.setTakingPicture(true);
+    m_session.shot("soak");
+    m_pictures.setTakingPicture(false);
+}
+
 void RandomPlayer::touchAndStep(engine::TouchPhase phase, engine::Vec2 windowPoint, int touchId) {
     m_session.engine().input().queueTouch(phase, windowPoint, touchId);
     stepFrames(1);
@@ -115,7 +123,7 @@ void RandomPlayer::stepFrames(uint64_t frames) {
 }
 
 engine::Vec2 RandomPlayer::somewhere() {
-    return {between(0, kWindowWidth), between(0, kWindowHeight)};
+    return {between(0, runner::kWindowWidth), between(0, runner::kWindowHeight)};
 }
 
 engine::Vec2 RandomPlayer::aButton() {

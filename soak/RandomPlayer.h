@@ -12,12 +12,16 @@ class Session;
 
 namespace soak {
 
+class PictureRenderer;
+
 // Plays like a restless child, from a seed: taps, mostly on what looks like a button, drags, touches
 // left half-finished (no release, or a second finger), back keys, and trips to the background and back,
-// with pauses between. Everything goes through the session as the host would send it.
+// with pauses between, and now and then a picture, as the runner takes them. Everything goes through the
+// session as the host would send it.
 class RandomPlayer {
 public:
-    RandomPlayer(runner::Session& session, uint64_t seed) : m_session(session), m_random(seed) {}
+    RandomPlayer(runner::Session& session, PictureRenderer& pictures, uint64_t seed)
+        : m_session(session), m_pictures(pictures), m_random(seed) {}
 
     // Acts until at least that much game time has passed.
     void play(double seconds);
@@ -32,6 +36,7 @@ private:
     void pressWithoutRelease();
     void secondFinger();
     void backgroundAndBack();
+    void takePicture();
     void touchAndStep(engine::TouchPhase phase, engine::Vec2 windowPoint, int touchId = 0);
     void stepFrames(uint64_t frames);
 
@@ -43,6 +48,7 @@ private:
     [[nodiscard]] float between(float low, float high);
 
     runner::Session& m_session;
+    PictureRenderer& m_pictures;
     engine::SeededRandom m_random;
     uint64_t m_frames = 0;
 };

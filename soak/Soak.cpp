@@ -9,6 +9,7 @@
 
 #include "ButtonFinder.h"
 #include "HeapGauge.h"
+#include "PictureRenderer.h"
 #include "RandomPlayer.h"
 #include "SceneWatch.h"
 #include "core/SkeletonLoader.h"
@@ -19,6 +20,7 @@
 #include "runner/DemoGame.h"
 #include "runner/GameEntry.h"
 #include "runner/Session.h"
+#include "runner/WindowSize.h"
 
 namespace soak {
 
@@ -103,6 +105,15 @@ bool Soak::playEpisode(const std::string& scene, double seconds, uint64_t seed, 
     setup.engine.resourcesDir = m_options.resourcesDir;
     setup.engine.writableDir = m_options.writableDir;
     setup.engine.random = std::make_unique<engine::SeededRandom>(seed);
+    std::unique_ptr<PictureRenderer> renderer =
+        PictureRenderer::open(runner::kWindowWidth, runner::kWindowHeight);
+    if (!renderer) {
+        m_out << "cannot open the software renderer\n";
+        return false;
+    }
+    PictureRenderer& pictures = *renderer;
+    setup.engine.renderer = std::move(renderer);
+    setup.shotsDir = m_options.writableDir;
     setup.sceneName = scene;
     std::string error;
     std::unique_ptr<runner::Session> session = runner::Session::start(std::move(setup), *game, error);
@@ -110,7 +121,7 @@ bool Soak::playEpisode(const std::string& scene, double seconds, uint64_t seed, 
         m_out << "cannot start: " << error << "\n";
         return false;
     }
-    const bool sound = playAndLeave(*session, seconds, seed, mustLeave);
+    const bool sound = playAndLeave(*session, pictures, seconds, seed, mustLeave);
     session.reset();
     game.reset();
     // Each episode stands for a launch of its own; the skeleton cache would go with its process.
@@ -118,11 +129,12 @@ bool Soak::playEpisode(const std::string& scene, double seconds, uint64_t seed, 
     return sound;
 }
 
-bool Soak::playAndLeave(runner::Session& session, double seconds, uint64_t seed, bool mustLeave) {
+bool Soak::playAndLeave(runner::Session& session, PictureRenderer& pictures, double seconds, uint64_t seed,
+                        bool mustLeave) {
     // Drawn into nothing, but every node still builds its part of the frame.
     session.engine().director().setDrawEachFrame(true);
     SceneWatch watch(session.engine().events(), nameOf(session.engine().director().runningScene()));
-    RandomPlayer player(session, seed);
+    RandomPlayer player(session, pictures, seed);
     player.play(seconds);
     const size_t changes = watch.sceneStarts();
     const double heapMb = megabytes(HeapGauge::liveBytes());
@@ -177,7 +189,8 @@ bool Soak::checkHeap(size_t round) {
     const double heapMb = megabytes(HeapGauge::liveBytes());
     m_out << "round " << round + 1 << " ends with " << std::fixed << std::setprecision(1) << heapMb
           << " MB live after its last episode; the largest at an episode's end: " << m_playedMb.largest
-          << " MB\n";
+          << " MB; resident " << megabytes(HeapGauge::residentBytes()) << " MB, at most "
+          << megabytes(HeapGauge::peakResidentBytes()) << " MB\n";
     const bool sound = withinBounds(heapMb, m_roundEndMb);
     if (!sound)
         m_out << "    HEAP GREW above the first round's " << m_roundEndMb.largest << " MB\n";

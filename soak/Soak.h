@@ -15,6 +15,7 @@ class Session;
 
 namespace soak {
 
+class PictureRenderer;
 class RandomPlayer;
 class SceneWatch;
 
@@ -34,7 +35,8 @@ private:
     [[nodiscard]] std::vector<std::string> scenesToPlay() const;
     // False when the episode found a fault.
     bool playEpisode(const std::string& scene, double seconds, uint64_t seed, bool mustLeave);
-    bool playAndLeave(runner::Session& session, double seconds, uint64_t seed, bool mustLeave);
+    bool playAndLeave(runner::Session& session, PictureRenderer& pictures, double seconds, uint64_t seed,
+                      bool mustLeave);
     // How the running scene was left, or empty when it could not be.
     static std::string leave(runner::Session& session, RandomPlayer& player, const SceneWatch& watch);
     // Taps the targets in turn (asked anew before each tap) until the scene changes: how many it took, or 0.

@@ -16,13 +16,11 @@
 #include "runner/ScriptRecorder.h"
 #include "runner/Session.h"
 #include "runner/WindowHost.h"
+#include "runner/WindowSize.h"
 
 namespace runner {
 
 namespace {
-
-constexpr int kWindowWidth = 1024;
-constexpr int kWindowHeight = 768;
 
 // Asks without throwing: a name too long or a folder that cannot be searched is simply not a folder.
 bool isFolder(const std::string& path) {

@@ -7,13 +7,12 @@
 #include <sstream>
 
 #include "engine/core/CharConv.h"
+#include "runner/WindowSize.h"
 
 namespace runner {
 
 namespace {
 
-constexpr float kWindowWidth = 1024;
-constexpr float kWindowHeight = 768;
 // Longer waits are mistakes, and their frame counts would no longer fit the player's int.
 constexpr int kLongestSeconds = 1000000;
 
@@ -110,7 +109,8 @@ std::string readArguments(const VerbShape& shape, const std::vector<std::string>
     if (shape.arguments == Arguments::Drag)
         command.dragEnd = {numbers[2], numbers[3]};
     for (engine::Vec2 p : {command.point, command.dragEnd})
-        if (p.x < 0 || p.x > kWindowWidth || p.y < 0 || p.y > kWindowHeight)
+        if (p.x < 0 || p.x > static_cast<float>(kWindowWidth) || p.y < 0 ||
+            p.y > static_cast<float>(kWindowHeight))
             return "point outside the 1024x768 window";
     return "";
 }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "runner/WindowSize.h"
+
 namespace runner {
 
 namespace {
 
-constexpr engine::Size kScriptWindow{1024, 768};
+constexpr engine::Size kScriptWindow{kWindowWidth, kWindowHeight};
 
 }  // namespace
 

@@ -246,6 +246,35 @@ TEST_F(SdlRendererTest, NewPixelsOfAnImageAreDrawnAndIdleTexturesDropped) {
     EXPECT_EQ(m_renderer->cachedTextureCount(), 0u);
 }
 
+// Headless, frames are drawn only for pictures: idleness alone would keep a texture for every image a
+// long session ever showed.
+TEST_F(SdlRendererTest, PastItsBudgetTheCacheDropsTheTexturesDrawnLongestAgoButNoneOfTheFrame) {
+    constexpr size_t kTextureBytes = 10 * 10 * 4;
+    m_renderer = SdlRenderer::headless(1024, 768, {.textureBudgetBytes = 2 * kTextureBytes});
+    std::vector<std::unique_ptr<Image>> squares;
+    for (const Color4 color : {kRed, kGreen, kBlue, kWhite}) {
+        std::vector<uint8_t> rgba;
+        for (int pixel = 0; pixel < 100; ++pixel)
+            rgba.insert(rgba.end(), {color.r, color.g, color.b, color.a});
+        squares.push_back(std::make_unique<Image>("square", 10, 10, std::move(rgba)));
+    }
+    struct Step {
+        std::vector<size_t> shown;
+        size_t texturesAfter;
+    };
+    Picture last;
+    for (const Step& step : std::vector<Step>{{{0, 1}, 2}, {{2}, 2}, {{1, 2, 3}, 3}, {{0}, 2}}) {
+        DrawList list;
+        for (const size_t square : step.shown)
+            list.add(makeQuad(squares[square].get(), AffineTransform::translation(20.0f * square, 0),
+                              {10, 10}, kWhite));
+        last = frame(list);
+        EXPECT_EQ(m_renderer->cachedTextureCount(), step.texturesAfter);
+    }
+    EXPECT_EQ(m_renderer->cachedTextureBytes(), 2 * kTextureBytes);
+    EXPECT_TRUE(near(last.at(5, 763), kRed, 0)) << "a texture made again draws as before";
+}
+
 TEST_F(SdlRendererTest, ReadsNoFrameBeforeTheFirst) {
     int width = -1, height = -1;
     EXPECT_TRUE(m_renderer->readFrame(width, height).empty());

@@ -398,7 +398,10 @@ SDL_Texture* SdlRenderer::texture(const Image* image) {
         SDL_Texture* created = createTexture(*image);
         if (!created)
             return nullptr;
-        found = m_textures.emplace(image->id(), CachedTexture{created, m_frame}).first;
+        const size_t bytes = static_cast<size_t>(image->width()) * image->height() * kBytesPerPixel;
+        found = m_textures.emplace(image->id(), CachedTexture{created, m_frame, bytes}).first;
+        m_textureBytes += bytes;
+        keepWithinBudget();
     }
     found->second.lastUsedFrame = m_frame;
     m_lastUsedId = image->id();
@@ -425,13 +428,34 @@ SDL_Texture* SdlRenderer::createTexture(const Image& image) {
 }
 
 void SdlRenderer::dropIdleTextures() {
-    m_lastUsed = nullptr;
-    std::erase_if(m_textures, [this](const auto& entry) {
-        if (m_frame - entry.second.lastUsedFrame <= m_options.textureIdleFrames)
-            return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    std::vector<uint64_t> idle;
+    for (const auto& [id, cached] : m_textures)
+        if (m_frame - cached.lastUsedFrame > m_options.textureIdleFrames)
+            idle.push_back(id);
+    for (const uint64_t id : idle)
+        dropTexture(id);
+}
+
+void SdlRenderer::keepWithinBudget() {
+    if (m_textureBytes <= m_options.textureBudgetBytes)
+        return;
+    std::vector<std::pair<uint64_t, uint64_t>> byLastUse;  // last used frame, id
+    for (const auto& [id, cached] : m_textures)
+        if (cached.lastUsedFrame < m_frame)
+            byLastUse.emplace_back(cached.lastUsedFrame, id);
+    std::sort(byLastUse.begin(), byLastUse.end());
+    for (auto oldest = byLastUse.begin();
+         oldest != byLastUse.end() && m_textureBytes > m_options.textureBudgetBytes; ++oldest)
+        dropTexture(oldest->second);
+}
+
+void SdlRenderer::dropTexture(uint64_t id) {
+    const auto found = m_textures.find(id);
+    if (&found->second == m_lastUsed)
+        m_lastUsed = nullptr;
+    SDL_DestroyTexture(found->second.texture);
+    m_textureBytes -= found->second.bytes;
+    m_textures.erase(found);
 }
 
 AffineTransform SdlRenderer::designToOutput() const {

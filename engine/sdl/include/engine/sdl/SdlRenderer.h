@@ -23,6 +23,10 @@ struct SdlRendererOptions {
     Size designSize{1024, 768};
     // A texture that no frame has drawn for this many frames is dropped from the cache.
     uint64_t textureIdleFrames = 600;
+    // Past this many bytes of cached textures, those drawn longest ago go, though never one the frame being
+    // drawn uses. Headless, frames are drawn only for pictures, so idleness alone would keep the texture of
+    // every image a long session ever showed (and each image that changed its pixels takes a new one).
+    size_t textureBudgetBytes = size_t{48} << 20;
     // Window renderers only: wait for the display's refresh in present().
     bool vsync = true;
     // Window renderers only: false asks for SDL's software renderer even where a GPU one exists.
@@ -53,6 +57,7 @@ public:
 
     [[nodiscard]] bool isAccelerated() const { return m_accelerated; }
     [[nodiscard]] size_t cachedTextureCount() const { return m_textures.size(); }
+    [[nodiscard]] size_t cachedTextureBytes() const { return m_textureBytes; }
     // The SDL renderer, for code that draws beside this one (benchmarks); still owned here.
     [[nodiscard]] SDL_Renderer* sdlRenderer() const { return m_renderer; }
 
@@ -60,6 +65,7 @@ private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         uint64_t lastUsedFrame = 0;
+        size_t bytes = 0;
     };
     struct GeometryBatch;
     struct QuadShape;
@@ -80,6 +86,8 @@ private:
     SDL_Texture* texture(const Image* image);
     SDL_Texture* createTexture(const Image& image);
     void dropIdleTextures();
+    void keepWithinBudget();
+    void dropTexture(uint64_t id);
     [[nodiscard]] AffineTransform designToOutput() const;
 
     SDL_Renderer* m_renderer;
@@ -89,8 +97,9 @@ private:
     bool m_hasFrame = false;
     uint64_t m_frame = 0;
     std::unordered_map<uint64_t, CachedTexture> m_textures;
+    size_t m_textureBytes = 0;
     uint64_t m_lastUsedId = 0;
-    CachedTexture* m_lastUsed = nullptr;  // in m_textures; forgotten whenever entries are dropped
+    CachedTexture* m_lastUsed = nullptr;  // in m_textures; forgotten when its entry is dropped
     // Consecutive geometry of one texture and blend mode, drawn in one call.
     std::unique_ptr<GeometryBatch> m_batch;
     std::set<BlendMode> m_blendsReported;

@@ -1,0 +1,31 @@
+#include "PictureRenderer.h"
+
+#include "engine/render/SdlRenderer.h"
+
+namespace soak {
+
+std::unique_ptr<PictureRenderer> PictureRenderer::open(int width, int height) {
+    std::unique_ptr<engine::SdlRenderer> pixels = engine::SdlRenderer::headless(width, height);
+    if (!pixels)
+        return nullptr;
+    return std::unique_ptr<PictureRenderer>(new PictureRenderer(std::move(pixels)));
+}
+
+PictureRenderer::PictureRenderer(std::unique_ptr<engine::SdlRenderer> pixels) : m_pixels(std::move(pixels)) {}
+
+PictureRenderer::~PictureRenderer() = default;
+
+void PictureRenderer::drawFrame(const engine::DrawList& list) {
+    if (m_takingPicture)
+        m_pixels->drawFrame(list);
+}
+
+std::vector<uint8_t> PictureRenderer::drawOffscreen(const engine::DrawList& list, int width, int height) {
+    return m_pixels->drawOffscreen(list, width, height);
+}
+
+std::vector<uint8_t> PictureRenderer::readFrame(int& width, int& height) {
+    return m_pixels->readFrame(width, height);
+}
+
+}  // namespace soak
