@@ -66,6 +66,11 @@ soak: setup
 	rm -rf $(BUILD)/soak-run
 	SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy $(BUILD)/soak/pyjama-soak --resources $(BUILD)/Resources \
 		--writable $(BUILD)/soak-run --seed $(SOAK_SEED) --game-seconds $(SOAK_SECONDS)
+	@# Then one session as long, from the normal start: what a session keeps shows only there.
+	rm -rf $(BUILD)/soak-run
+	SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy $(BUILD)/soak/pyjama-soak --resources $(BUILD)/Resources \
+		--writable $(BUILD)/soak-run --seed $(SOAK_SEED) --game-seconds $(SOAK_SECONDS) \
+		--episode-seconds $(SOAK_SECONDS) --scene splash
 
 format:
 	find engine skeleton host Classes tests bench fuzz soak -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -16,6 +16,10 @@ namespace soak {
 
 namespace {
 
+// Every node builds its part of a frame this often, into nothing but pictures: under the sanitizers,
+// building every frame's draw list would cost most of the soak's time.
+constexpr uint64_t kFramesPerDrawList = 6;
+
 uint64_t framesIn(double seconds) {
     return static_cast<uint64_t>(std::llround(seconds / runner::Session::kFrameSeconds));
 }
@@ -54,6 +58,12 @@ void RandomPlayer::act() {
 
 void RandomPlayer::wait(double seconds) {
     stepFrames(framesIn(seconds));
+}
+
+bool RandomPlayer::waitFor(double seconds, const std::function<bool()>& done) {
+    for (uint64_t frame = framesIn(seconds); frame > 0 && !done(); --frame)
+        stepFrames(1);
+    return done();
 }
 
 void RandomPlayer::tap(engine::Vec2 windowPoint) {
@@ -117,9 +127,11 @@ void RandomPlayer::touchAndStep(engine::TouchPhase phase, engine::Vec2 windowPoi
 }
 
 void RandomPlayer::stepFrames(uint64_t frames) {
-    for (uint64_t frame = 0; frame < frames; ++frame)
+    for (uint64_t frame = 0; frame < frames; ++frame) {
         m_session.stepFrame();
-    m_frames += frames;
+        if (++m_frames % kFramesPerDrawList == 0)
+            m_session.engine().director().drawNow();
+    }
 }
 
 engine::Vec2 RandomPlayer::somewhere() {

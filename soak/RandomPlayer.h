@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/SeededRandom.h"
 #include "engine/core/Vec2.h"
@@ -27,6 +28,8 @@ public:
     void play(double seconds);
     // Steps the game for that long, with no input.
     void wait(double seconds);
+    // The same, but only until done() holds; gives whether it does.
+    bool waitFor(double seconds, const std::function<bool()>& done);
     void tap(engine::Vec2 windowPoint);
     void backKey();
 

@@ -31,6 +31,8 @@ constexpr double kSettleSeconds = 2;
 constexpr double kLeaveSeconds = 3;
 // Taps on what looks like a button before a scene counts as a dead end.
 constexpr size_t kLeaveTaps = 16;
+// A long episode's live heap is looked at this often, so that what one session keeps shows too.
+constexpr double kSampleSeconds = 300;
 
 // As the trace names a scene: after what it shows, its first child.
 std::string nameOf(const engine::Scene* scene) {
@@ -51,8 +53,7 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
 bool leavesBy(RandomPlayer& player, const SceneWatch& watch, const std::function<void()>& attempt) {
     const size_t before = watch.sceneStarts();
     attempt();
-    player.wait(kLeaveSeconds);
-    return watch.sceneStarts() != before;
+    return player.waitFor(kLeaveSeconds, [&] { return watch.sceneStarts() != before; });
 }
 
 }  // namespace
@@ -131,19 +132,24 @@ bool Soak::playEpisode(const std::string& scene, double seconds, uint64_t seed, 
 
 bool Soak::playAndLeave(runner::Session& session, PictureRenderer& pictures, double seconds, uint64_t seed,
                         bool mustLeave) {
-    // Drawn into nothing, but every node still builds its part of the frame.
-    session.engine().director().setDrawEachFrame(true);
     SceneWatch watch(session.engine().events(), nameOf(session.engine().director().runningScene()));
     RandomPlayer player(session, pictures, seed);
-    player.play(seconds);
+    double heapMb = 0;
+    bool sound = true;
+    for (double played = 0; played < seconds;) {
+        const double part = std::min(kSampleSeconds, seconds - played);
+        player.play(part);
+        played += part;
+        m_playedSeconds += part;
+        heapMb = megabytes(HeapGauge::liveBytes());
+        sound = withinBound(heapMb, m_playedMb) && sound;
+    }
     const size_t changes = watch.sceneStarts();
-    const double heapMb = megabytes(HeapGauge::liveBytes());
     const std::string way = mustLeave ? leave(session, player, watch) : "(not asked to leave)";
     m_out << std::fixed << std::setprecision(1) << std::right << std::setw(3) << changes
           << " scene changes  heap " << std::setw(6) << heapMb << " MB  ";
-    bool sound = withinBounds(heapMb, m_playedMb);
     if (!sound)
-        m_out << "HEAP GREW above the first round's " << m_playedMb.largest << " MB  ";
+        m_out << "HEAP GREW above the first half's " << m_playedMb << " MB  ";
     if (way.empty()) {
         m_out << "STUCK in " << watch.sceneName();
         sound = false;
@@ -188,22 +194,24 @@ size_t Soak::tapsToLeave(RandomPlayer& player, const SceneWatch& watch,
 bool Soak::checkHeap(size_t round) {
     const double heapMb = megabytes(HeapGauge::liveBytes());
     m_out << "round " << round + 1 << " ends with " << std::fixed << std::setprecision(1) << heapMb
-          << " MB live after its last episode; the largest at an episode's end: " << m_playedMb.largest
+          << " MB live after its last episode; the largest in play of the first half: " << m_playedMb
           << " MB; resident " << megabytes(HeapGauge::residentBytes()) << " MB, at most "
           << megabytes(HeapGauge::peakResidentBytes()) << " MB\n";
-    const bool sound = withinBounds(heapMb, m_roundEndMb);
+    const bool sound = withinBound(heapMb, m_roundEndMb);
     if (!sound)
-        m_out << "    HEAP GREW above the first round's " << m_roundEndMb.largest << " MB\n";
-    m_playedMb.firstRoundOver = true;
-    m_roundEndMb.firstRoundOver = true;
+        m_out << "    HEAP GREW above the first half's " << m_roundEndMb << " MB\n";
     return sound;
 }
 
-// The first round sets the bound; later ones may not rise above it by more than the limit.
-bool Soak::withinBounds(double heapMb, HeapBound& bound) const {
-    if (!bound.firstRoundOver)
-        bound.largest = std::max(bound.largest, heapMb);
-    return heapMb <= bound.largest + m_options.growthLimitMb;
+// The first half of the run's random play sets the bound; in the second half the heap may not rise above
+// it by more than the limit.
+bool Soak::withinBound(double heapMb, double& largestOfFirstHalf) const {
+    // (a little slack: the halves are sums of episode lengths)
+    if (m_playedSeconds <= m_options.gameSeconds / 2 + 1e-3) {
+        largestOfFirstHalf = std::max(largestOfFirstHalf, heapMb);
+        return true;
+    }
+    return heapMb <= largestOfFirstHalf + m_options.growthLimitMb;
 }
 
 }  // namespace soak

@@ -21,8 +21,9 @@ class SceneWatch;
 
 // A soak run: rounds in which every scene is opened as the runner's --scene opens it, played at random
 // and then made to leave. It fails on an assertion in the log, on a scene that cannot be left, and on a
-// live heap that keeps growing from round to round; a sanitizer report ends the process itself. One line
-// per episode, and a summary.
+// live heap that keeps growing: in the second half of the run's play (episodes are looked at every few
+// minutes of play), or at its rounds' ends, more than the limit above the first half. A sanitizer report
+// ends the process itself. One line per episode and per round, and a summary.
 class Soak {
 public:
     Soak(SoakOptions options, std::ostream& out, std::ostream& err)
@@ -42,21 +43,18 @@ private:
     // Taps the targets in turn (asked anew before each tap) until the scene changes: how many it took, or 0.
     static size_t tapsToLeave(RandomPlayer& player, const SceneWatch& watch,
                               const std::function<std::vector<engine::Vec2>()>& targets);
-    // The largest live heap of the first round at one kind of moment (the end of random play, the end of
-    // a round), which the later rounds are held to.
-    struct HeapBound {
-        double largest = 0;
-        bool firstRoundOver = false;
-    };
-    // False when the live heap at this round's end has grown too far above the first round's.
+    // False when the live heap at this round's end has grown too far above the first half's round ends.
     bool checkHeap(size_t round);
-    [[nodiscard]] bool withinBounds(double heapMb, HeapBound& bound) const;
+    // Updates the bound in the first half; false when the heap rose too far above it.
+    [[nodiscard]] bool withinBound(double heapMb, double& largestOfFirstHalf) const;
 
     SoakOptions m_options;
     std::ostream& m_out;
     std::ostream& m_err;
-    HeapBound m_playedMb;
-    HeapBound m_roundEndMb;
+    double m_playedSeconds = 0;
+    // The largest live heap of the first half at one kind of moment: in random play, at a round's end.
+    double m_playedMb = 0;
+    double m_roundEndMb = 0;
 };
 
 }  // namespace soak

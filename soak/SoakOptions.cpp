@@ -79,8 +79,8 @@ const char* SoakOptions::usage() {
            "  --seed N               the run's random choices (the game's and the player's)\n"
            "  --game-seconds S       random play in all (default 600), over rounds of every scene\n"
            "  --episode-seconds S    random play from one scene before it is made to leave (default 60)\n"
-           "  --growth-limit-mb M    how far the live heap at a round's end may rise above the first\n"
-           "                         round's end (default 48)\n"
+           "  --growth-limit-mb M    how far the live heap in the second half of the play may rise above\n"
+           "                         the first half's (default 48)\n"
            "  --scene NAME           soak this scene (repeatable); default: every scene the runner knows\n";
 }
 
