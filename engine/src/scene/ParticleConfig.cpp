@@ -41,7 +41,7 @@ ParticleConfig ParticleConfig::fromPlist(const PlistValue& root) {
     // "particleType" and "blendAdditive" are what older editors wrote.
     const int emitterType = root.at("emitterType").asInt(root.at("particleType").asInt());
     c.emitterMode = emitterType == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
-    c.maxParticles = std::max(0, root.at("maxParticles").asInt(c.maxParticles));
+    c.maxParticles = std::clamp(root.at("maxParticles").asInt(c.maxParticles), 0, kMostParticles);
     c.duration = readFloat(root, "duration", c.duration);
     c.lifespan = readRanged(root, "particleLifespan", "particleLifespanVariance", c.lifespan);
     c.angle = readRanged(root, "angle", "angleVariance", c.angle);

@@ -239,6 +239,18 @@ TEST_F(ParticleSystemTest, EmitsMaxParticlesPerLifespanAndNeverMore) {
     }
 }
 
+// A file asking for billions would fill the memory in its first frame.
+TEST_F(ParticleSystemTest, AFileAskingForMoreParticlesThanASystemMayHoldGetsTheMost) {
+    const std::string plist =
+        "<plist><dict><key>maxParticles</key><integer>28000000000000000000000</integer>"
+        "<key>particleLifespan</key><real>0.001</real></dict></plist>";
+    const ParticleConfig config = ParticleConfig::fromPlist(PropertyList::parse(plist));
+    EXPECT_EQ(config.maxParticles, ParticleConfig::kMostParticles);
+    ParticleSystem* system = ParticleSystem::createWithConfig(config);
+    system->update(kFrame);
+    EXPECT_EQ(system->particleCount(), static_cast<size_t>(ParticleConfig::kMostParticles));
+}
+
 TEST_F(ParticleSystemTest, AVanishinglyShortLifespanFillsTheSystemAtOnce) {
     ParticleConfig config = plainConfig(10, 1);
     config.lifespan = {1e-30f, 10};

@@ -34,6 +34,9 @@ struct ParticleConfig {
     static constexpr float kForever = -1;
     // The plist's blend destination that means additive blending (GL_ONE).
     static constexpr int kBlendOne = 1;
+    // A file asking for more particles gets this many: each lives in memory, and editors' own effects
+    // stay in the hundreds.
+    static constexpr int kMostParticles = 10000;
 
     EmitterMode emitterMode = EmitterMode::Gravity;
     int maxParticles = 0;
