@@ -135,15 +135,7 @@ bool Soak::playAndLeave(runner::Session& session, PictureRenderer& pictures, dou
     SceneWatch watch(session.engine().events(), nameOf(session.engine().director().runningScene()));
     RandomPlayer player(session, pictures, seed);
     double heapMb = 0;
-    bool sound = true;
-    for (double played = 0; played < seconds;) {
-        const double part = std::min(kSampleSeconds, seconds - played);
-        player.play(part);
-        played += part;
-        m_playedSeconds += part;
-        heapMb = megabytes(HeapGauge::liveBytes());
-        sound = withinBound(heapMb, m_playedMb) && sound;
-    }
+    bool sound = playWatchingTheHeap(player, seconds, heapMb);
     const size_t changes = watch.sceneStarts();
     const std::string way = mustLeave ? leave(session, player, watch) : "(not asked to leave)";
     m_out << std::fixed << std::setprecision(1) << std::right << std::setw(3) << changes
@@ -161,6 +153,19 @@ bool Soak::playAndLeave(runner::Session& session, PictureRenderer& pictures, dou
         sound = false;
     }
     m_out << "\n";
+    return sound;
+}
+
+bool Soak::playWatchingTheHeap(RandomPlayer& player, double seconds, double& heapMb) {
+    bool sound = true;
+    for (double played = 0; played < seconds;) {
+        const double part = std::min(kSampleSeconds, seconds - played);
+        player.play(part);
+        played += part;
+        m_playedSeconds += part;
+        heapMb = megabytes(HeapGauge::liveBytes());
+        sound = withinBound(heapMb, m_playedMb) && sound;
+    }
     return sound;
 }
 

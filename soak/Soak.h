@@ -38,6 +38,8 @@ private:
     bool playEpisode(const std::string& scene, double seconds, uint64_t seed, bool mustLeave);
     bool playAndLeave(runner::Session& session, PictureRenderer& pictures, double seconds, uint64_t seed,
                       bool mustLeave);
+    // False when the live heap rose too far at one of its looks; heapMb: the last.
+    bool playWatchingTheHeap(RandomPlayer& player, double seconds, double& heapMb);
     // How the running scene was left, or empty when it could not be.
     static std::string leave(runner::Session& session, RandomPlayer& player, const SceneWatch& watch);
     // Taps the targets in turn (asked anew before each tap) until the scene changes: how many it took, or 0.
