@@ -26,7 +26,8 @@ struct SdlRendererOptions {
     // Past this many bytes of cached textures, those drawn longest ago go, though never one the frame being
     // drawn uses. Headless, frames are drawn only for pictures, so idleness alone would keep the texture of
     // every image a long session ever showed (and each image that changed its pixels takes a new one).
-    size_t textureBudgetBytes = size_t{48} << 20;
+    // A screen of the game draws well under it: the whole asset pack decodes to about 64 MB.
+    size_t textureBudgetBytes = size_t{32} << 20;
     // Window renderers only: wait for the display's refresh in present().
     bool vsync = true;
     // Window renderers only: false asks for SDL's software renderer even where a GPU one exists.
