@@ -18,6 +18,11 @@ constexpr float kTimeTolerance = 1e-6f;
 // Room reserved up front; a larger maximum grows on demand.
 constexpr size_t kReservedParticles = 1024;
 
+// Not a NaN either: std::max keeps its first argument then.
+float drawableSize(float size) {
+    return std::min(std::max(0.0f, size), ParticleConfig::kLargestSize);
+}
+
 uint64_t nextSystemSeed() {
     static std::atomic<uint64_t> systemsMade{0};
     return ++systemsMade;
@@ -123,10 +128,10 @@ void ParticleSystem::emitParticle(Vec2 origin) {
     particle.origin = origin;
     particle.startColor = clamped(spreadColor(m_config.startColor));
     particle.finishColor = clamped(spreadColor(m_config.finishColor));
-    particle.startSize = std::max(0.0f, spread(m_config.startSize));
+    particle.startSize = drawableSize(spread(m_config.startSize));
     particle.finishSize = m_config.finishSize.base == ParticleConfig::kSameAsStart
                               ? particle.startSize
-                              : std::max(0.0f, spread(m_config.finishSize));
+                              : drawableSize(spread(m_config.finishSize));
     particle.startRotation = spread(m_config.startRotation);
     particle.finishRotation = spread(m_config.finishRotation);
     if (m_config.emitterMode == ParticleConfig::EmitterMode::Gravity)

@@ -251,6 +251,23 @@ TEST_F(ParticleSystemTest, AFileAskingForMoreParticlesThanASystemMayHoldGetsTheM
     EXPECT_EQ(system->particleCount(), static_cast<size_t>(ParticleConfig::kMostParticles));
 }
 
+// Found by the particle-configuration fuzzer: 320 particles of 3000 took a minute to draw in software.
+TEST_F(ParticleSystemTest, AFileAskingForParticlesWiderThanTheScreenGetsTheLargestSize) {
+    const std::string plist =
+        "<plist><dict><key>maxParticles</key><integer>50</integer>"
+        "<key>particleLifespan</key><real>2</real>"
+        "<key>startParticleSize</key><real>3000</real><key>startParticleSizeVariance</key><real>10</real>"
+        "<key>finishParticleSize</key><real>1e30</real></dict></plist>";
+    ParticleSystem* system =
+        ParticleSystem::createWithConfig(ParticleConfig::fromPlist(PropertyList::parse(plist)));
+    for (int frame = 0; frame < 30; ++frame)
+        system->update(kFrame);
+    const std::vector<TexturedQuad> quads = drawnQuads(*system);
+    ASSERT_FALSE(quads.empty());
+    for (const TexturedQuad& quad : quads)
+        EXPECT_EQ(quad.size.width, ParticleConfig::kLargestSize);
+}
+
 TEST_F(ParticleSystemTest, AVanishinglyShortLifespanFillsTheSystemAtOnce) {
     ParticleConfig config = plainConfig(10, 1);
     config.lifespan = {1e-30f, 10};

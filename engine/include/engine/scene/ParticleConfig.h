@@ -37,6 +37,10 @@ struct ParticleConfig {
     // A file asking for more particles gets this many: each lives in memory, and editors' own effects
     // stay in the hundreds.
     static constexpr int kMostParticles = 10000;
+    // A particle asking to be wider gets this wide: the software renderer turns a rotated particle into a
+    // whole image of its size before clipping it, and one of 3000 took seconds. Editors' effects stay
+    // under a hundred.
+    static constexpr float kLargestSize = 512;
 
     EmitterMode emitterMode = EmitterMode::Gravity;
     int maxParticles = 0;
