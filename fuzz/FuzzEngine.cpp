@@ -7,7 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EventHub.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/sdl/SdlDecoders.h"
+#include "engine/sdl/SdlRenderer.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ engine::Engine& FuzzEngine::get() {
         options.writableDir = folder();
         options.renderer = engine::SdlRenderer::headless(1024, 768);
         // Lives for the process, like the fuzzer's run: never deleted.
-        auto* made = new engine::Engine(std::move(options));
+        auto* made = new engine::Engine(engine::withSdlDecoders(std::move(options)));
         made->events().addListener([](const engine::Event& event) {
             if (event.kind == "assert")
                 std::abort();

@@ -1,6 +1,6 @@
 #include "PictureRenderer.h"
 
-#include "engine/render/SdlRenderer.h"
+#include "engine/sdl/SdlRenderer.h"
 
 namespace soak {
 
