@@ -12,7 +12,9 @@ FUZZ_SECONDS ?= 180
 # Game time of random play for make soak, and its seed.
 SOAK_SECONDS ?= 3600
 SOAK_SEED ?= 1
-TEST_CONFIG = -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=ON -DPP_TESTS=ON -DPP_SOAK=ON
+# The compiler comes by CXX, which a build folder takes when it is made: named on the command line, it
+# would make CMake empty an older folder's cache and drop the options given with it.
+TEST_CONFIG = -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=ON -DPP_TESTS=ON -DPP_SOAK=ON
 
 .PHONY: setup setup-web test run build-release build-web web bench fuzz soak format
 
@@ -24,11 +26,11 @@ setup-web:
 
 # The web page is built too, for the browser test among the others.
 test: setup-web
-	cmake -S . -B $(BUILD) $(TEST_CONFIG) -DPP_WEB_PAGE=$(abspath $(WEB))/page
+	CXX=g++ cmake -S . -B $(BUILD) $(TEST_CONFIG) -DPP_WEB_PAGE=$(abspath $(WEB))/page
 	cmake --build $(BUILD) -j $(JOBS)
 	./scripts/web-build $(WEB) $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=OFF -DPP_TESTS=ON \
+	CXX=clang++ cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=OFF -DPP_TESTS=ON \
 		-DPP_SOAK=ON
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -61,7 +63,7 @@ fuzz: setup
 
 # Random play over every scene under the sanitizers, in the test build, from a fresh writable folder.
 soak: setup
-	cmake -S . -B $(BUILD) $(TEST_CONFIG)
+	CXX=g++ cmake -S . -B $(BUILD) $(TEST_CONFIG)
 	cmake --build $(BUILD) -j $(JOBS) --target pyjama-soak
 	rm -rf $(BUILD)/soak-run
 	SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy $(BUILD)/soak/pyjama-soak --resources $(BUILD)/Resources \
