@@ -28,4 +28,20 @@ std::vector<uint8_t> PictureRenderer::readFrame(int& width, int& height) {
     return m_pixels->readFrame(width, height);
 }
 
+bool PictureRenderer::prepareTextures(const engine::DrawList& list, size_t byteBudget) {
+    return m_pixels->prepareTextures(list, byteBudget);
+}
+
+bool PictureRenderer::holdTexture(uint64_t id) {
+    return m_pixels->holdTexture(id);
+}
+
+void PictureRenderer::releaseTexture(uint64_t id) {
+    m_pixels->releaseTexture(id);
+}
+
+void PictureRenderer::endFrame() {
+    m_pixels->endFrame();
+}
+
 }  // namespace soak

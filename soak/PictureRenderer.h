@@ -25,6 +25,11 @@ public:
     void drawFrame(const engine::DrawList& list) override;
     std::vector<uint8_t> drawOffscreen(const engine::DrawList& list, int width, int height) override;
     std::vector<uint8_t> readFrame(int& width, int& height) override;
+    // The textures are the software renderer's, kept as the game's are.
+    bool prepareTextures(const engine::DrawList& list, size_t byteBudget) override;
+    bool holdTexture(uint64_t id) override;
+    void releaseTexture(uint64_t id) override;
+    void endFrame() override;
 
 private:
     explicit PictureRenderer(std::unique_ptr<engine::SdlRenderer> pixels);

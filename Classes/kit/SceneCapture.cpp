@@ -14,6 +14,15 @@ namespace {
 
 constexpr float kShareDelay = 1.0f;
 
+// The host must find the whole picture, and no frame waits for it to be written: until it is, the share
+// is asked again the next frame.
+void shareOnceSaved(engine::Node& runner) {
+    if (engine::RenderTarget::isSaveFinished())
+        demoClass::Open_Share_Sheet();
+    else
+        runner.scheduleOnce([&runner] { shareOnceSaved(runner); }, 0, "shareOnceSaved");
+}
+
 }  // namespace
 
 void SceneCapture::shareLayer(engine::Node& layer, engine::Node& runner,
@@ -33,9 +42,6 @@ void SceneCapture::shareLayer(engine::Node& layer, engine::Node& runner,
     showParts(true);
     target->saveToFileAsync("Image_Save.png");
     runner.runAction(
-        engine::Sequence::create({engine::DelayTime::create(kShareDelay), engine::CallFunc::create([] {
-                                      // The host must find the whole new picture.
-                                      engine::RenderTarget::finishPendingSave();
-                                      demoClass::Open_Share_Sheet();
-                                  })}));
+        engine::Sequence::create({engine::DelayTime::create(kShareDelay),
+                                  engine::CallFunc::create([&runner] { shareOnceSaved(runner); })}));
 }

@@ -6,6 +6,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "runner/FrameTimes.h"
 #include "runner/WindowEvents.h"
+#include "runner/WindowLoop.h"
 
 namespace runner {
 
@@ -22,8 +23,7 @@ void PacedTarget::stepFrame() {
         const FrameTimes::Measure measure(m_frameTimes, m_director.frameCount() + 1,
                                           m_director.runningSceneName());
         m_target.stepFrame();
-        m_director.drawNow();
-        m_screen.present();
+        WindowLoop::showFrame(m_director, m_screen);
     }
     waitForNextFrame();
 }

@@ -60,7 +60,7 @@ void Session::enterForeground() {
 }
 
 void Session::shot(const std::string& name) {
-    m_engine->director().drawNow();
+    m_engine->director().drawWhole();
     int width = 0, height = 0;
     const std::vector<uint8_t> rgba = m_engine->renderer().readFrame(width, height);
     const std::string file = (std::filesystem::path(m_shotsDir) / (name + ".png")).string();

@@ -77,8 +77,7 @@ void WindowHost::run(ScriptTarget& target, engine::Director& director, engine::S
 void WindowHost::play(const Script& script, ScriptTarget& target, engine::Director& director,
                       engine::SdlRenderer& screen, FrameTimes* frameTimes) {
     WindowEvents translator(target, director, nullptr, m_window);
-    director.drawNow();
-    screen.present();
+    WindowLoop::showFirstFrame(director, screen);
     PacedTarget paced(target, director, screen, translator, frameTimes);
     ScriptPlayer(paced).play(script);
 }

@@ -19,8 +19,7 @@ WindowLoop::WindowLoop(ScriptTarget& target, engine::Director& director, engine:
       m_clock(steps),
       m_frameTimes(frameTimes),
       m_ticksPerSecond(static_cast<double>(SDL_GetPerformanceFrequency())) {
-    m_director.drawNow();
-    m_screen.present();
+    showFirstFrame(m_director, m_screen);
     m_last = SDL_GetPerformanceCounter();
 }
 
@@ -38,9 +37,20 @@ WindowLoop::Turn WindowLoop::turn() {
                                       m_director.runningSceneName());
     for (int i = 0; i < steps; ++i)
         m_target.stepFrame();
-    m_director.drawNow();
-    m_screen.present();
+    showFrame(m_director, m_screen);
     return Turn::Drawn;
+}
+
+void WindowLoop::showFrame(engine::Director& director, engine::SdlRenderer& screen) {
+    // A frame not drawn leaves the last one on the screen.
+    if (director.drawNow())
+        screen.present();
+}
+
+void WindowLoop::showFirstFrame(engine::Director& director, engine::SdlRenderer& screen) {
+    director.drawWhole();
+    screen.present();
+    director.setWaitsForBackgroundWork(false);
 }
 
 }  // namespace runner

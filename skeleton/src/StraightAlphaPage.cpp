@@ -12,7 +12,7 @@ engine::Image* straightAlphaPage(const engine::Image& premultiplied) {
     const std::string name = premultiplied.name() + " (straight alpha)";
     if (engine::Image* made = images.cached(name))
         return made;
-    std::vector<uint8_t> pixels = premultiplied.pixels();
+    std::vector<uint8_t> pixels = images.pixelsOf(premultiplied);
     engine::unpremultiply(pixels);
     const engine::RefPtr<engine::Image> straight(
         new engine::Image(name, premultiplied.width(), premultiplied.height(), std::move(pixels)));

@@ -53,6 +53,7 @@ protected:
         int height = 0;
         m_renderer->drawFrame(list);
         picture.rgba = m_renderer->readFrame(picture.width, height);
+        m_renderer->endFrame();
         return picture;
     }
 };
@@ -235,19 +236,15 @@ TEST_F(SdlRendererTest, DesignSpaceIsStretchedOverTheOutput) {
     EXPECT_TRUE(near(picture.at(250, 170), kBlack, 0));
 }
 
-TEST_F(SdlRendererTest, NewPixelsOfAnImageAreDrawnAndIdleTexturesDropped) {
+TEST_F(SdlRendererTest, NewPixelsOfAnImageAreDrawn) {
     DrawList list;
     list.add(makeQuad(m_white.get(), AffineTransform::identity(), {10, 10}, kWhite));
     EXPECT_TRUE(near(frame(list).at(5, 763), kWhite, 0));
     m_white->replacePixels(1, 1, pixelsOf({kBlue}));
     EXPECT_TRUE(near(frame(list).at(5, 763), kBlue, 0));
-    for (int i = 0; i < 700; ++i)
-        m_renderer->drawFrame(DrawList{});
-    EXPECT_EQ(m_renderer->cachedTextureCount(), 0u);
 }
 
-// Headless, frames are drawn only for pictures: idleness alone would keep a texture for every image a
-// long session ever showed.
+// Past the budget, copies go, those drawn longest ago first; none the frame draws.
 TEST_F(SdlRendererTest, PastItsBudgetTheCacheDropsTheTexturesDrawnLongestAgoButNoneOfTheFrame) {
     constexpr size_t kTextureBytes = 10 * 10 * 4;
     m_renderer = SdlRenderer::headless(1024, 768, {.textureBudgetBytes = 2 * kTextureBytes});
@@ -273,6 +270,79 @@ TEST_F(SdlRendererTest, PastItsBudgetTheCacheDropsTheTexturesDrawnLongestAgoButN
     }
     EXPECT_EQ(m_renderer->cachedTextureBytes(), 2 * kTextureBytes);
     EXPECT_TRUE(near(last.at(5, 763), kRed, 0)) << "a texture made again draws as before";
+}
+
+// A held texture is the image's only copy once its pixels are gone: the budget never drops it, only its
+// release does.
+TEST_F(SdlRendererTest, AHeldTextureOutlastsTheBudgetUntilReleased) {
+    m_renderer = SdlRenderer::headless(1024, 768, {.textureBudgetBytes = 1});
+    DrawList list;
+    list.add(makeQuad(m_white.get(), AffineTransform::identity(), {10, 10}, kWhite));
+    EXPECT_FALSE(m_renderer->holdTexture(m_white->id())) << "no texture yet";
+    (void)frame(list);
+    ASSERT_TRUE(m_renderer->holdTexture(m_white->id()));
+    m_white->dropPixels();
+    DrawList others;
+    others.add(makeQuad(m_quadrants.get(), AffineTransform::identity(), {10, 10}, kWhite));
+    (void)frame(others);
+    EXPECT_TRUE(near(frame(list).at(5, 763), kWhite, 0)) << "drawn from the held texture alone";
+    m_renderer->releaseTexture(m_white->id());
+    EXPECT_EQ(m_renderer->cachedTextureBytes(), 2u * 2 * 4) << "the quadrants' copy alone";
+    EXPECT_TRUE(near(frame(list).at(5, 763), kBlack, 0)) << "neither pixels nor texture: nothing drawn";
+}
+
+// 1024 x 1024 images of 4 MB each: a budget of 6 MB makes two textures a call, the second past it.
+TEST_F(SdlRendererTest, TexturesArePreparedWithinABudgetAtLeastOneACall) {
+    std::vector<std::unique_ptr<Image>> images;
+    DrawList list;
+    for (int i = 0; i < 5; ++i) {
+        images.push_back(std::make_unique<Image>("big", 1024, 1024, std::vector<uint8_t>(4u << 20, 255)));
+        list.add(makeQuad(images.back().get(), AffineTransform::identity(), {10, 10}, kWhite));
+    }
+    list.add(makeQuad(m_white.get(), AffineTransform::identity(), {10, 10}, kWhite));
+    const Image awaited("on its way", 4, 4);
+    list.add(makeQuad(&awaited, AffineTransform::identity(), {10, 10}, kWhite));
+
+    const std::vector<std::pair<size_t, bool>> expected = {{2, false}, {4, false}, {6, true}, {6, true}};
+    for (const auto& [textures, complete] : expected) {
+        EXPECT_EQ(m_renderer->prepareTextures(list, 6u << 20), complete);
+        EXPECT_EQ(m_renderer->cachedTextureCount(), textures);
+    }
+    EXPECT_TRUE(m_renderer->prepareTextures(DrawList{}, 0));
+    DrawList small;
+    small.add(makeQuad(m_quadrants.get(), AffineTransform::identity(), {10, 10}, kWhite));
+    EXPECT_TRUE(m_renderer->prepareTextures(small, 0)) << "one texture even past a budget of nothing";
+    EXPECT_EQ(m_renderer->cachedTextureCount(), 7u);
+}
+
+// The off-screen target is made once for a size and kept; a new size gets a new one, each picture whole.
+TEST_F(SdlRendererTest, OffscreenPicturesOfOneSizeOrAnotherComeOutWhole) {
+    for (const auto& [width, height] :
+         std::vector<std::pair<int, int>>{{64, 32}, {64, 32}, {20, 40}, {64, 32}}) {
+        DrawList list;
+        list.add(makeQuad(m_white.get(), AffineTransform::identity(), {10, 10}, kRed));
+        Picture picture;
+        picture.rgba = m_renderer->drawOffscreen(list, width, height);
+        picture.width = width;
+        ASSERT_EQ(picture.rgba.size(), static_cast<size_t>(width) * height * 4);
+        EXPECT_TRUE(near(picture.at(5, height - 5), kRed, 0)) << width << "x" << height;
+        EXPECT_TRUE(near(picture.at(width - 1, 0), {0, 0, 0, 0}, 0)) << "cleared: " << width << "x" << height;
+    }
+}
+
+// The target counts in the texture budget, and goes first once a frame needs the room.
+TEST_F(SdlRendererTest, TheOffscreenTargetStaysUntilTheBudgetWantsItsRoom) {
+    constexpr size_t kTargetBytes = 64 * 32 * 4;
+    m_renderer = SdlRenderer::headless(1024, 768, {.textureBudgetBytes = kTargetBytes + 8});
+    DrawList white;
+    white.add(makeQuad(m_white.get(), AffineTransform::identity(), {10, 10}, kWhite));
+    (void)m_renderer->drawOffscreen(white, 64, 32);
+    m_renderer->endFrame();
+    EXPECT_EQ(m_renderer->cachedTextureBytes(), kTargetBytes + 4);
+    DrawList quadrants;
+    quadrants.add(makeQuad(m_quadrants.get(), AffineTransform::identity(), {10, 10}, kWhite));
+    (void)frame(quadrants);
+    EXPECT_EQ(m_renderer->cachedTextureBytes(), 4u + 2 * 2 * 4) << "the white square's and the quadrants'";
 }
 
 TEST_F(SdlRendererTest, ReadsNoFrameBeforeTheFirst) {

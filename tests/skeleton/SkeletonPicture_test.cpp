@@ -10,6 +10,7 @@
 #include "engine/render/Pixels.h"
 #include "engine/sdl/SdlDecoders.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/services/ImageCache.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/SkeletonJsonReader.h"
 #include "skeleton/SkeletonNode.h"
@@ -50,17 +51,18 @@ protected:
         return engine::RefPtr<SkeletonNode>(
             SkeletonNode::createWithFiles(m_folder.write("s.json", json), atlasFile));
     }
-    // list drawn into a width x height picture over a transparent background.
-    Picture picture(const engine::DrawList& list, int width, int height) const {
+    // list drawn into a width x height picture over a transparent background, its pages decoded first.
+    Picture picture(const engine::DrawList& list, int width, int height) {
+        m_engine.images().finishDecoding();
         return {m_renderer->drawOffscreen(list, width, height), width};
     }
-    Picture picture(SkeletonNode& node, int width, int height) const {
+    Picture picture(SkeletonNode& node, int width, int height) {
         engine::DrawList list;
         node.visit(list, engine::AffineTransform::identity());
         return picture(list, width, height);
     }
     // node drawn over a square of background colour filling a 64 x 64 picture.
-    Picture over(Color4 background, SkeletonNode& node) const {
+    Picture over(Color4 background, SkeletonNode& node) {
         engine::DrawList list;
         engine::TexturedQuad square;
         square.size = {64, 64};

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <variant>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,8 @@ namespace {
 // Relative tolerance under which a quad's edges count as perpendicular, and so it is drawn as a rectangle.
 constexpr float kSkewTolerance = 1e-3f;
 constexpr int kBytesPerPixel = 4;
+// Rows of an image converted for its texture at once.
+constexpr int kUploadBandRows = 64;
 
 struct Corners {
     SDL_FPoint topLeft, topRight, bottomLeft, bottomRight;
@@ -90,6 +93,10 @@ Rect sourceOf(const TexturedQuad& quad) {
 SDL_Rect roundedRect(const Rect& r) {
     return {static_cast<int>(std::lround(r.minX())), static_cast<int>(std::lround(r.minY())),
             static_cast<int>(std::lround(r.size.width)), static_cast<int>(std::lround(r.size.height))};
+}
+
+size_t bytesOf(const Image& image) {
+    return static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * kBytesPerPixel;
 }
 
 }  // namespace
@@ -166,6 +173,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SdlRender
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, cached] : m_textures)
         SDL_DestroyTexture(cached.texture);
+    dropOffscreenTarget();
     SDL_DestroyRenderer(m_renderer);
     if (m_surface)
         SDL_FreeSurface(m_surface);
@@ -176,15 +184,14 @@ void SdlRenderer::drawFrame(const DrawList& list) {
     SDL_RenderClear(m_renderer);
     drawList(list, designToOutput());
     m_hasFrame = true;
-    if (++m_frame % 60 == 0)
-        dropIdleTextures();
+}
+
+void SdlRenderer::endFrame() {
+    ++m_frame;
 }
 
 std::vector<uint8_t> SdlRenderer::drawOffscreen(const DrawList& list, int width, int height) {
-    if (width <= 0 || height <= 0)
-        return {};
-    SDL_Texture* target =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* target = offscreenTarget(width, height);
     if (!target)
         return {};
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * kBytesPerPixel);
@@ -199,11 +206,37 @@ std::vector<uint8_t> SdlRenderer::drawOffscreen(const DrawList& list, int width,
     } else {
         rgba.clear();
     }
-    SDL_DestroyTexture(target);
     // The renderer's blending leaves colours multiplied by alpha on a transparent target; PNGs want them
     // straight.
     unpremultiply(rgba);
     return rgba;
+}
+
+SDL_Texture* SdlRenderer::offscreenTarget(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    if (m_offscreen.texture && m_offscreen.width == width && m_offscreen.height == height) {
+        m_offscreen.lastUsedFrame = m_frame;
+        return m_offscreen.texture;
+    }
+    dropOffscreenTarget();
+    SDL_Texture* target =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target)
+        return nullptr;
+    m_offscreen = {target, width, height, m_frame};
+    m_textureBytes += static_cast<size_t>(width) * static_cast<size_t>(height) * kBytesPerPixel;
+    keepWithinBudget();
+    return target;
+}
+
+void SdlRenderer::dropOffscreenTarget() {
+    if (!m_offscreen.texture)
+        return;
+    SDL_DestroyTexture(m_offscreen.texture);
+    m_textureBytes -=
+        static_cast<size_t>(m_offscreen.width) * static_cast<size_t>(m_offscreen.height) * kBytesPerPixel;
+    m_offscreen = {};
 }
 
 std::vector<uint8_t> SdlRenderer::readFrame(int& width, int& height) {
@@ -398,9 +431,8 @@ SDL_Texture* SdlRenderer::texture(const Image* image) {
         SDL_Texture* created = createTexture(*image);
         if (!created)
             return nullptr;
-        const size_t bytes = static_cast<size_t>(image->width()) * image->height() * kBytesPerPixel;
-        found = m_textures.emplace(image->id(), CachedTexture{created, m_frame, bytes}).first;
-        m_textureBytes += bytes;
+        found = m_textures.emplace(image->id(), CachedTexture{created, m_frame, bytesOf(*image)}).first;
+        m_textureBytes += found->second.bytes;
         keepWithinBudget();
     }
     found->second.lastUsedFrame = m_frame;
@@ -411,37 +443,77 @@ SDL_Texture* SdlRenderer::texture(const Image* image) {
 
 SDL_Texture* SdlRenderer::createTexture(const Image& image) {
     const int w = image.width(), h = image.height();
-    const size_t bytes = static_cast<size_t>(w) * h * kBytesPerPixel;
-    if (w <= 0 || h <= 0 || image.pixels().size() < bytes)
+    if (w <= 0 || h <= 0 || image.pixels().size() < bytesOf(image))
         return nullptr;
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture)
         return nullptr;
-    // Converted once here to the renderers' native layout, so no frame converts pixels.
-    std::vector<uint8_t> native(bytes);
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, image.pixels().data(), w * kBytesPerPixel,
-                      SDL_PIXELFORMAT_ARGB8888, native.data(), w * kBytesPerPixel);
-    SDL_UpdateTexture(texture, nullptr, native.data(), w * kBytesPerPixel);
+    // Converted once here to the renderers' native layout, so no frame converts pixels (nor does an
+    // off-screen picture, which a GL renderer draws far slower from other layouts). A band of rows at a
+    // time, through one small buffer kept for all.
+    const int pitch = w * kBytesPerPixel;
+    m_uploadBand.resize(static_cast<size_t>(pitch) * kUploadBandRows);
+    for (int top = 0; top < h; top += kUploadBandRows) {
+        const int rows = std::min(kUploadBandRows, h - top);
+        SDL_ConvertPixels(w, rows, SDL_PIXELFORMAT_RGBA32,
+                          image.pixels().data() + static_cast<size_t>(pitch) * top, pitch,
+                          SDL_PIXELFORMAT_ARGB8888, m_uploadBand.data(), pitch);
+        const SDL_Rect band{0, top, w, rows};
+        SDL_UpdateTexture(texture, &band, m_uploadBand.data(), pitch);
+    }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
 
-void SdlRenderer::dropIdleTextures() {
-    std::vector<uint64_t> idle;
-    for (const auto& [id, cached] : m_textures)
-        if (m_frame - cached.lastUsedFrame > m_options.textureIdleFrames)
-            idle.push_back(id);
-    for (const uint64_t id : idle)
+bool SdlRenderer::prepareTextures(const DrawList& list, size_t byteBudget) {
+    size_t spent = 0;
+    bool complete = true;
+    const auto prepare = [&](const Image* image) {
+        if (!image)
+            return;
+        // The list's textures made in earlier calls are the frame's too: the budget leaves them be.
+        if (auto made = m_textures.find(image->id()); made != m_textures.end()) {
+            made->second.lastUsedFrame = m_frame;
+            return;
+        }
+        if (image->pixels().empty())
+            return;
+        if (spent > 0 && spent >= byteBudget) {
+            complete = false;
+            return;
+        }
+        // One that cannot be made spends nothing: it is tried again, and left out, when drawn.
+        if (texture(image))
+            spent += bytesOf(*image);
+    };
+    for (const DrawCommand& command : list.commands())
+        std::visit([&prepare](const auto& drawn) { prepare(drawn.image); }, command);
+    return complete;
+}
+
+bool SdlRenderer::holdTexture(uint64_t id) {
+    auto found = m_textures.find(id);
+    if (found == m_textures.end())
+        return false;
+    found->second.held = true;
+    return true;
+}
+
+void SdlRenderer::releaseTexture(uint64_t id) {
+    if (m_textures.contains(id))
         dropTexture(id);
 }
 
 void SdlRenderer::keepWithinBudget() {
     if (m_textureBytes <= m_options.textureBudgetBytes)
         return;
+    // Kept only for a picture that follows another of its size (a second share).
+    if (m_offscreen.texture && m_offscreen.lastUsedFrame < m_frame)
+        dropOffscreenTarget();
     std::vector<std::pair<uint64_t, uint64_t>> byLastUse;  // last used frame, id
     for (const auto& [id, cached] : m_textures)
-        if (cached.lastUsedFrame < m_frame)
+        if (!cached.held && cached.lastUsedFrame < m_frame)
             byLastUse.emplace_back(cached.lastUsedFrame, id);
     std::sort(byLastUse.begin(), byLastUse.end());
     for (auto oldest = byLastUse.begin();

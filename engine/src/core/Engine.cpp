@@ -30,7 +30,9 @@ Engine::Engine(EngineOptions options) : m_previous(g_current) {
     m_files = std::make_unique<FileLookup>(options.resourcesDir, options.writableDir);
     m_store = std::make_unique<SettingsStore>(m_files->writablePath("settings.xml"), *m_events, *m_log);
     m_store->deferWrites();
-    m_images = std::make_unique<ImageCache>(std::move(options.imageDecoder), *m_files, *m_events, *m_log);
+    m_renderer = options.renderer ? std::move(options.renderer) : std::make_unique<NullRenderer>();
+    m_images = std::make_unique<ImageCache>(std::move(options.imageDecoder), *m_files, *m_events, *m_log,
+                                            *m_renderer);
     m_fonts = std::make_unique<FontCache>(std::move(options.fontBackend), *m_files, *m_events, *m_log);
     m_audio = std::make_unique<Audio>(std::move(options.audioBackend), *m_files, *m_events, *m_log);
     m_random = options.random ? std::move(options.random) : std::make_unique<ArcRandom>();
@@ -38,7 +40,6 @@ Engine::Engine(EngineOptions options) : m_previous(g_current) {
     m_scheduler = std::make_unique<Scheduler>();
     m_actions = std::make_unique<ActionManager>();
     m_input = std::make_unique<InputDispatcher>(*m_events);
-    m_renderer = options.renderer ? std::move(options.renderer) : std::make_unique<NullRenderer>();
     m_director = std::make_unique<Director>(*this);
 }
 

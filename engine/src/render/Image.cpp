@@ -18,11 +18,21 @@ Image::Image(std::string name, int width, int height, std::vector<uint8_t> rgba)
       m_pixels(std::move(rgba)),
       m_id(nextImageId()) {}
 
+Image::Image(std::string name, int width, int height) : Image(std::move(name), width, height, {}) {
+    m_awaitsPixels = true;
+}
+
 void Image::replacePixels(int width, int height, std::vector<uint8_t> rgba) {
     m_width = width;
     m_height = height;
     m_pixels = std::move(rgba);
     m_id = nextImageId();
+    m_awaitsPixels = false;
+}
+
+void Image::receivePixels(std::vector<uint8_t> rgba) {
+    m_pixels = std::move(rgba);
+    m_awaitsPixels = false;
 }
 
 }  // namespace engine

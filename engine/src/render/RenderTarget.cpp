@@ -2,14 +2,17 @@
 
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/services/FileLookup.h"
+#include "engine/services/ImageCache.h"
 #include "engine/services/PngWriter.h"
 
 namespace engine {
@@ -22,9 +25,11 @@ class PendingSave {
 public:
     ~PendingSave() { finish(); }
 
-    void start(std::string file, int width, int height, std::vector<uint8_t> rgba) {
+    // rgba is shared, not copied: neither side changes it.
+    void start(std::string file, int width, int height, std::shared_ptr<const std::vector<uint8_t>> rgba) {
         finish();
         m_picture = {std::move(file), width, height, std::move(rgba)};
+        m_saving = true;
         try {
             m_thread = std::thread([this] { save(); });
         } catch (const std::system_error&) {
@@ -32,6 +37,7 @@ public:
             save();
         }
     }
+    [[nodiscard]] bool isSaving() const { return m_saving; }
     bool finish() {
         if (m_thread.joinable())
             m_thread.join();
@@ -43,19 +49,21 @@ private:
         std::string file;
         int width = 0;
         int height = 0;
-        std::vector<uint8_t> rgba;
+        std::shared_ptr<const std::vector<uint8_t>> rgba;
     };
 
     // Touches the picture only between start() and the worker's end, which the next start() waits for.
     void save() {
         m_succeeded =
-            PngWriter::savePngAtomically(m_picture.file, m_picture.width, m_picture.height, m_picture.rgba);
+            PngWriter::savePngAtomically(m_picture.file, m_picture.width, m_picture.height, *m_picture.rgba);
         m_picture = {};
+        m_saving = false;
     }
 
     Picture m_picture;
     std::thread m_thread;
     std::atomic<bool> m_succeeded{true};
+    std::atomic<bool> m_saving{false};
 };
 
 PendingSave& pendingSave() {
@@ -78,9 +86,12 @@ bool RenderTarget::init(int width, int height) {
 }
 
 void RenderTarget::render(Node& node) {
+    // A picture is taken whole, even in a window, whose frames otherwise never wait for images.
+    Engine::current().images().finishDecoding();
     DrawList list;
     node.visit(list, AffineTransform::identity());
-    m_pixels = Engine::current().renderer().drawOffscreen(list, m_width, m_height);
+    m_pixels = std::make_shared<const std::vector<uint8_t>>(
+        Engine::current().renderer().drawOffscreen(list, m_width, m_height));
 }
 
 std::string RenderTarget::resolvedPath(const std::string& path) const {
@@ -92,7 +103,7 @@ std::string RenderTarget::resolvedPath(const std::string& path) const {
 bool RenderTarget::saveToFile(const std::string& path) {
     const std::string file = resolvedPath(path);
     announce(file);
-    return PngWriter::savePngAtomically(file, m_width, m_height, m_pixels);
+    return PngWriter::savePngAtomically(file, m_width, m_height, *m_pixels);
 }
 
 void RenderTarget::saveToFileAsync(const std::string& path) {
@@ -103,6 +114,13 @@ void RenderTarget::saveToFileAsync(const std::string& path) {
 
 bool RenderTarget::finishPendingSave() {
     return pendingSave().finish();
+}
+
+bool RenderTarget::isSaveFinished() {
+    if (pendingSave().isSaving() && !Engine::current().director().waitsForBackgroundWork())
+        return false;
+    pendingSave().finish();
+    return true;
 }
 
 void RenderTarget::announce(const std::string& file) {

@@ -1,5 +1,9 @@
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+#include <utility>
+#include <variant>
+
 #include "engine/actions/ActionManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EventHub.h"
@@ -7,7 +11,9 @@
 #include "engine/core/Scheduler.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/ImageCache.h"
 #include "engine/services/SettingsStore.h"
 #include "scene/RoundFade.h"
 
@@ -15,9 +21,21 @@ namespace engine {
 
 namespace {
 
+// Pixels a window frame that is not drawn puts into textures: about one full-screen background, some
+// milliseconds on a software GL.
+constexpr size_t kTextureBytesPerFrame = 4u << 20;
+
 // Scenes are named after what they show: their first child, as the game builds one layer per scene.
 std::string sceneName(const Scene& scene) {
     return scene.children().empty() ? scene.typeName() : scene.children().front()->typeName();
+}
+
+bool awaitsPixels(const DrawList& list) {
+    const std::vector<DrawCommand>& commands = list.commands();
+    return std::any_of(commands.begin(), commands.end(), [](const DrawCommand& command) {
+        const Image* image = std::visit([](const auto& drawn) { return drawn.image; }, command);
+        return image && image->awaitsPixels();
+    });
 }
 
 }  // namespace
@@ -109,6 +127,7 @@ void Director::tearDown(RefPtr<Scene> scene) {
     if (scene->isRunning())
         scene->onExit();
     scene->cleanup();
+    m_sceneTornDown = true;
 }
 
 void Director::endAllScenes() {
@@ -136,6 +155,7 @@ void Director::pause() {
 void Director::step(float dt) {
     ++m_frameCount;
     m_gameTime += dt;
+    m_engine.images().beginFrame(m_waitsForBackgroundWork);
     m_engine.actions().beginFrame();
     m_engine.scheduler().beginFrame();
     m_engine.input().deliverPending(m_running.get());
@@ -147,6 +167,9 @@ void Director::step(float dt) {
     if (m_drawEachFrame)
         drawNow();
     m_engine.releasePool().drain();
+    if (std::exchange(m_sceneTornDown, false))
+        m_engine.images().removeUnusedImages();
+    m_engine.renderer().endFrame();
     // Every flush of the frame in one write, after the frame's work and drawing.
     m_engine.store().writePending();
 }
@@ -162,10 +185,22 @@ Vec2 Director::convertViewToDesign(Vec2 view) const {
 
 // --- drawing ---
 
-void Director::drawNow() {
+bool Director::drawNow() {
+    return draw(m_waitsForBackgroundWork);
+}
+
+bool Director::draw(bool wait) {
+    if (wait)
+        m_engine.images().finishDecoding();
     DrawList list;
     buildDrawList(list);
-    m_engine.renderer().drawFrame(list);
+    Renderer& renderer = m_engine.renderer();
+    if (!wait && (awaitsPixels(list) || !renderer.prepareTextures(list, kTextureBytesPerFrame)))
+        return false;
+    renderer.drawFrame(list);
+    // Not a frame later: a new scene's pixels and its textures would be there twice meanwhile.
+    m_engine.images().dropPixelsHeldByTextures();
+    return true;
 }
 
 void Director::buildDrawList(DrawList& list) const {

@@ -249,6 +249,21 @@ TEST_F(SettingPanelTest, ShareCapturesTheLevelWithoutThePanelAndHandsItToTheHost
     engine::RenderTarget::finishPendingSave();
 }
 
+// A window's frames never wait for the picture's save: the host hears of it once the file is whole, at the
+// second's end or a few frames later.
+TEST_F(SettingPanelTest, InAWindowTheShareWaitsForThePictureWithoutStoppingAFrame) {
+    director().setWaitsForBackgroundWork(false);
+    level(2);
+    unfold();
+    clearEvents();
+    tap(item(4));
+    const int frames = framesUntil("host", 100000);
+    EXPECT_GE(frames, 61);
+    EXPECT_LE(frames, 100000);
+    EXPECT_TRUE(engine::RenderTarget::isSaveFinished());
+    EXPECT_EQ(fieldOfAll<std::string>("host", "arg"), std::vector<std::string>{"Image_Save.png"});
+}
+
 TEST_F(SettingPanelTest, ASecondShareWithinThreeSecondsIsIgnored) {
     level(2);
     unfold();

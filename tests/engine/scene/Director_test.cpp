@@ -13,9 +13,13 @@
 #include "engine/core/RecordingAction.h"
 #include "engine/core/TestEngine.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/render/Image.h"
 #include "engine/scene/DrawingNode.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TrackingNode.h"
+#include "engine/services/ImageCache.h"
+#include "engine/services/PngWriter.h"
 #include "engine/services/SettingsStore.h"
 
 class Fade_View : public engine::Layer {};
@@ -247,6 +251,79 @@ TEST_F(DirectorTest, FlushesOfAFrameAreWrittenAtItsEndAndAtAPause) {
     std::ifstream written(file);
     const std::string text{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
     EXPECT_NE(text.find(">4<"), std::string::npos) << text;
+}
+
+// Images decoded on their threads, as a window sees them and as a headless run does.
+class DecodedImagesTest : public DirectorTest {
+protected:
+    void writeImage(const std::string& file) const {
+        ASSERT_TRUE(
+            PngWriter::savePngAtomically(m_writableDir + "/" + file, 2, 1, std::vector<uint8_t>(8, 200)));
+    }
+    // A scene showing a sprite of each file.
+    static Scene* sceneShowing(const std::vector<std::string>& files) {
+        Scene* scene = Scene::create();
+        for (const std::string& file : files)
+            scene->addChild(Sprite::create(file));
+        return scene;
+    }
+    [[nodiscard]] const Image* firstImageDrawn() const {
+        const DrawList& frame = m_renderer->lastFrame();
+        return frame.commands().empty() ? nullptr : std::get<TexturedQuad>(frame.commands().front()).image;
+    }
+};
+
+TEST_F(DecodedImagesTest, AFrameThatWaitsIsDrawnWithEveryImageDecoded) {
+    writeImage("bed.png");
+    director().replaceScene(sceneShowing({"bed.png"}));
+    stepFrames(1);
+    EXPECT_TRUE(director().drawNow());
+    const Image* drawn = firstImageDrawn();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->pixels().size(), 8u);
+    EXPECT_FALSE(m_engine.images().isDecoding());
+}
+
+// The pixels of a hand-made image come when the test gives them, so the window's wait is seen exactly.
+TEST_F(DecodedImagesTest, AWindowFrameWhoseImagesAreOnTheirWayIsNotDrawn) {
+    director().setWaitsForBackgroundWork(false);
+    const RefPtr<Image> awaited(new Image("on its way", 1, 1));
+    awaited->release();
+    Scene* scene = Scene::create();
+    scene->addChild(Sprite::createWithImage(awaited.get()));
+    director().replaceScene(scene);
+    stepFrames(2);
+    EXPECT_FALSE(director().drawNow());
+    EXPECT_EQ(m_renderer->framesDrawn(), 0u) << "the window keeps its last frame";
+
+    awaited->receivePixels({1, 2, 3, 4});
+    EXPECT_TRUE(director().drawNow());
+    EXPECT_EQ(firstImageDrawn(), awaited.get());
+}
+
+// A window frame decodes nothing on its own thread: it takes what the decoding threads have finished.
+TEST_F(DecodedImagesTest, AWindowTakesTheDecodedPixelsAtTheStartOfAFrame) {
+    director().setWaitsForBackgroundWork(false);
+    writeImage("pillow.png");
+    director().replaceScene(sceneShowing({"pillow.png"}));
+    while (m_engine.images().isDecoding())
+        stepFrames(1);
+    EXPECT_TRUE(director().drawNow());
+    ASSERT_NE(firstImageDrawn(), nullptr);
+    EXPECT_EQ(firstImageDrawn()->pixels().size(), 8u);
+}
+
+TEST_F(DecodedImagesTest, ImagesOnlyATornDownSceneShowedGoAtTheEndOfItsFrame) {
+    for (const char* file : {"sofa.png", "lamp.png", "rug.png"})
+        writeImage(file);
+    director().replaceScene(sceneShowing({"sofa.png", "lamp.png"}));
+    stepFrames(1);
+    director().replaceScene(sceneShowing({"lamp.png", "rug.png"}));
+    stepFrames(1);
+    EXPECT_EQ(m_engine.images().size(), 2u) << "lamp and rug";
+    Image* lamp = m_engine.images().image("lamp.png");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->referenceCount(), 2u) << "the cache's and the sprite's";
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <set>
 #include <string_view>
 
+#include "engine/render/NullRenderer.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/services/FileLookup.h"
 #include "engine/services/PngWriter.h"
@@ -41,17 +43,43 @@ std::string palettedWithTransparency() {
     return png;
 }
 
+// Stands for a renderer's textures: an image has one once made() names it.
+class TextureKeeper : public NullRenderer {
+public:
+    void made(const Image& image) { m_made.insert(image.id()); }
+    bool holdTexture(uint64_t id) override { return m_made.contains(id) && m_held.insert(id).second; }
+    void releaseTexture(uint64_t id) override {
+        m_held.erase(id);
+        m_released.push_back(id);
+    }
+    [[nodiscard]] bool holds(const Image& image) const { return m_held.contains(image.id()); }
+    [[nodiscard]] const std::vector<uint64_t>& released() const { return m_released; }
+
+private:
+    std::set<uint64_t> m_made;
+    std::set<uint64_t> m_held;
+    std::vector<uint64_t> m_released;
+};
+
 class ImageCacheTest : public testing::ServiceTest {
 protected:
     ImageCacheTest()
         : m_files(m_folder.string(), m_folder.string()),
-          m_cache(std::make_unique<SdlImageDecoder>(), m_files, m_hub, m_log) {}
+          m_cache(std::make_unique<SdlImageDecoder>(), m_files, m_hub, m_log, m_textures) {}
+
+    // With its pixels: the decoding waited for.
+    Image* decoded(const std::string& file) {
+        Image* image = m_cache.image(file);
+        m_cache.finishDecoding();
+        return image;
+    }
 
     void writePng(const std::string& name, int width, int height, const std::vector<uint8_t>& rgba) const {
         ASSERT_TRUE(PngWriter::savePngAtomically(pathOf(name), width, height, rgba));
     }
     void writeSquare(const std::string& name) const { writePng(name, 1, 1, {1, 2, 3, 4}); }
 
+    TextureKeeper m_textures;
     FileLookup m_files;
     ImageCache m_cache;
 };
@@ -61,7 +89,7 @@ TEST_F(ImageCacheTest, DecodesRgbaWithStraightAlphaTopRowFirst) {
                                        0,   0, 255, 0,   10, 20,  30, 40};  // bottom row
     writePng("Mia's Room/Two Rows.png", 2, 2, rgba);
 
-    Image* image = m_cache.image("Mia's Room/Two Rows.png");
+    Image* image = decoded("Mia's Room/Two Rows.png");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width(), 2);
     EXPECT_EQ(image->height(), 2);
@@ -77,14 +105,14 @@ TEST_F(ImageCacheTest, OpaqueFormatsGainFullAlpha) {
     ASSERT_EQ(IMG_SavePNG(surface, pathOf("opaque.png").c_str()), 0);
     SDL_FreeSurface(surface);
 
-    Image* image = m_cache.image("opaque.png");
+    Image* image = decoded("opaque.png");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->pixels(), (std::vector<uint8_t>{9, 99, 199, 255, 9, 99, 199, 255, 9, 99, 199, 255}));
 }
 
 TEST_F(ImageCacheTest, PalettedTransparencyBecomesStraightAlpha) {
     writeFile("paletted.png", palettedWithTransparency());
-    Image* image = m_cache.image("paletted.png");
+    Image* image = decoded("paletted.png");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->pixels(), (std::vector<uint8_t>{10, 20, 30, 0, 200, 100, 50, 128}));
 }
@@ -110,8 +138,8 @@ TEST_F(ImageCacheTest, AFileThatAppearsLaterIsFound) {
 TEST_F(ImageCacheTest, RemovingUnusedImagesKeepsThoseHeldElsewhere) {
     writeSquare("held.png");
     writeSquare("loose.png");
-    const RefPtr<Image> held = m_cache.image("held.png");
-    Image* loose = m_cache.image("loose.png");
+    const RefPtr<Image> held = decoded("held.png");
+    Image* loose = decoded("loose.png");
     ASSERT_TRUE(held && loose);
 
     m_cache.removeUnusedImages();
@@ -132,6 +160,123 @@ TEST_F(ImageCacheTest, AddedImagesAreServedByNameAndReplaceEarlierOnes) {
     EXPECT_EQ(drawn->referenceCount(), 2u);
     EXPECT_EQ(m_cache.size(), 1u);
     EXPECT_TRUE(missingFiles("image").empty());
+}
+
+// The size comes from the header at once, so a sprite is laid out before the pixels exist.
+TEST_F(ImageCacheTest, APngIsKnownByItsSizeAtOnceAndGetsItsPixelsAtTheHandOver) {
+    writePng("wide.png", 3, 2, std::vector<uint8_t>(24, 90));
+    Image* image = m_cache.image("wide.png");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width(), 3);
+    EXPECT_EQ(image->height(), 2);
+    EXPECT_TRUE(image->awaitsPixels());
+    EXPECT_TRUE(image->pixels().empty());
+    EXPECT_TRUE(m_cache.isDecoding());
+
+    m_cache.finishDecoding();
+    EXPECT_FALSE(image->awaitsPixels());
+    EXPECT_EQ(image->pixels(), std::vector<uint8_t>(24, 90));
+    EXPECT_FALSE(m_cache.isDecoding());
+}
+
+// Each of many decodes in flight at once brings the pixels of its own file into its own image.
+TEST_F(ImageCacheTest, ManyDecodesAtOnceEachBringTheirOwnPixels) {
+    constexpr int kFiles = 24;
+    for (int i = 0; i < kFiles; ++i)
+        writePng("tile" + std::to_string(i) + ".png", i + 1, 2, std::vector<uint8_t>((i + 1) * 8, 10 + i));
+    std::vector<Image*> images;
+    for (int i = 0; i < kFiles; ++i)
+        images.push_back(m_cache.image("tile" + std::to_string(i) + ".png"));
+    m_cache.beginFrame(true);
+    for (int i = 0; i < kFiles; ++i) {
+        ASSERT_NE(images[i], nullptr);
+        EXPECT_EQ(images[i]->pixels(), std::vector<uint8_t>((i + 1) * 8, 10 + i)) << "tile " << i;
+    }
+}
+
+// A header that promises a picture over data that is none: found out at the hand-over.
+TEST_F(ImageCacheTest, APngWhosePixelsDoNotDecodeIsReportedAtItsHandOverAndLeavesTheCache) {
+    writeSquare("good.png");
+    writeFile("torn.png", readFile("good.png").substr(0, 40));
+    const RefPtr<Image> torn = m_cache.image("torn.png");  // as a sprite holds it
+    ASSERT_TRUE(torn) << "its header is whole";
+    EXPECT_TRUE(missingFiles("image").empty());
+
+    m_cache.finishDecoding();
+    EXPECT_FALSE(torn->awaitsPixels());
+    EXPECT_TRUE(torn->pixels().empty());
+    EXPECT_EQ(missingFiles("image"), std::vector<std::string>{"torn.png"});
+    EXPECT_EQ(m_cache.size(), 0u);
+
+    (void)decoded("torn.png");
+    EXPECT_EQ(missingFiles("image").size(), 1u) << "reported once";
+}
+
+// The renderer's texture is the one copy once the pixels go; it goes when the image leaves the cache.
+TEST_F(ImageCacheTest, PixelsGoOnceATextureHoldsThemAndTheTextureGoesWithTheImage) {
+    writeSquare("shown.png");
+    writeSquare("drawn.png");
+    const RefPtr<Image> shown = decoded("shown.png");
+    Image* drawn = decoded("drawn.png");
+    m_cache.beginFrame(false);
+    EXPECT_FALSE(drawn->pixels().empty()) << "no texture yet";
+
+    m_textures.made(*shown);
+    m_textures.made(*drawn);
+    const uint64_t drawnId = drawn->id();
+    m_cache.beginFrame(false);
+    EXPECT_TRUE(shown->pixels().empty());
+    EXPECT_TRUE(m_textures.holds(*shown));
+    EXPECT_TRUE(m_textures.holds(*drawn));
+
+    m_cache.removeUnusedImages();
+    EXPECT_EQ(m_textures.released(), std::vector<uint64_t>{drawnId}) << "shown is still shown";
+    EXPECT_TRUE(m_textures.holds(*shown));
+}
+
+TEST_F(ImageCacheTest, AnImageReplacedWhileShownKeepsItsTextureUntilNothingShowsIt) {
+    writeSquare("sticker.png");
+    RefPtr<Image> shown = decoded("sticker.png");
+    m_textures.made(*shown);
+    m_cache.beginFrame(false);
+    const uint64_t id = shown->id();
+    const RefPtr<Image> generated(new Image("sticker.png", 1, 1, {9, 9, 9, 9}));
+    generated->release();
+
+    m_cache.addImage("sticker.png", generated.get());
+    m_cache.removeUnusedImages();
+    EXPECT_TRUE(m_textures.released().empty());
+    shown.reset();
+    m_cache.removeUnusedImages();
+    EXPECT_EQ(m_textures.released(), std::vector<uint64_t>{id});
+    EXPECT_EQ(m_cache.image("sticker.png"), generated.get());
+}
+
+TEST_F(ImageCacheTest, AnImageStillDecodingThatNothingShowsIsLetGo) {
+    writeSquare("unseen.png");
+    ASSERT_NE(m_cache.image("unseen.png"), nullptr);
+    m_cache.removeUnusedImages();
+    EXPECT_EQ(m_cache.size(), 0u);
+    m_cache.finishDecoding();
+    EXPECT_FALSE(m_cache.isDecoding());
+    EXPECT_TRUE(missingFiles("image").empty());
+}
+
+// For code that reads an image's pixels (a page made straight from premultiplied alpha): waited for while
+// they are decoded, decoded again once a texture took them.
+TEST_F(ImageCacheTest, PixelsAreThereForAReaderWhileDecodingAndAfterATextureTookThem) {
+    const std::vector<uint8_t> rgba = {1, 2, 3, 4, 5, 6, 7, 8};
+    writePng("page.png", 2, 1, rgba);
+    const RefPtr<Image> page = m_cache.image("page.png");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(m_cache.pixelsOf(*page), rgba);
+    EXPECT_FALSE(m_cache.isDecoding());
+
+    m_textures.made(*page);
+    m_cache.beginFrame(false);
+    ASSERT_TRUE(page->pixels().empty());
+    EXPECT_EQ(m_cache.pixelsOf(*page), rgba);
+    EXPECT_TRUE(page->pixels().empty()) << "the texture stays the one copy";
 }
 
 }  // namespace

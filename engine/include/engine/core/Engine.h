@@ -67,6 +67,7 @@ private:
     std::unique_ptr<Log> m_log;
     std::unique_ptr<FileLookup> m_files;
     std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<Renderer> m_renderer;  // before the image cache, whose textures it keeps
     std::unique_ptr<ImageCache> m_images;
     std::unique_ptr<FontCache> m_fonts;
     std::unique_ptr<Audio> m_audio;
@@ -75,7 +76,6 @@ private:
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<ActionManager> m_actions;
     std::unique_ptr<InputDispatcher> m_input;
-    std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<Director> m_director;
     Engine* m_previous = nullptr;
 };

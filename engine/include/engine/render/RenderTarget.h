@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ class Node;
 // An off-screen picture of a given size that a node and its subtree are drawn into, through the engine's
 // renderer, and that is saved as PNG with alpha. The picture's design space is (0,0)-(width,height).
 // Saving never shows a reader half a file. Main thread only; the asynchronous save's worker touches
-// nothing but its own copy of the pixels.
+// nothing but the pixels it was given, which nobody changes.
 class RenderTarget : public Ref {
 public:
     static RenderTarget* create(int width, int height);
@@ -22,27 +23,32 @@ public:
     // Replaces the picture with node and its subtree over transparency, each with its own transform, as
     // the running scene would draw them. Empty when the renderer draws nothing (NullRenderer).
     void render(Node& node);
-    [[nodiscard]] const std::vector<uint8_t>& pixels() const { return m_pixels; }
+    [[nodiscard]] const std::vector<uint8_t>& pixels() const { return *m_pixels; }
     [[nodiscard]] int width() const { return m_width; }
     [[nodiscard]] int height() const { return m_height; }
 
     // A relative path is taken in the writable folder; the file written. Both save forms emit
     // "capture" {"file"} when asked.
     [[nodiscard]] std::string resolvedPath(const std::string& path) const;
-    // Encodes and writes now (encoding at the default level costs ~126 ms for the window size).
+    // Encodes and writes now (some milliseconds for the window size).
     bool saveToFile(const std::string& path);
     // Encodes and writes on a worker thread, so no frame waits; a save still in flight is finished first.
     void saveToFileAsync(const std::string& path);
     // Waits for the save in flight, if any. False when the last asynchronous save failed. The last one
     // is also finished when the program exits.
     static bool finishPendingSave();
+    // True when no save is in flight. Where the director waits for background work (headless runs,
+    // tests) this waits for the save, so that the answer is always true there and comes at the same frame
+    // every time; in a window it never waits.
+    [[nodiscard]] static bool isSaveFinished();
 
 private:
     void announce(const std::string& file);
 
     int m_width = 0;
     int m_height = 0;
-    std::vector<uint8_t> m_pixels;
+    // Replaced whole by each render, never changed: an asynchronous save reads it as it is.
+    std::shared_ptr<const std::vector<uint8_t>> m_pixels = std::make_shared<const std::vector<uint8_t>>();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,18 @@ public:
     virtual std::vector<uint8_t> drawOffscreen(const DrawList& list, int width, int height) = 0;
     // The last frame drawn by drawFrame, RGBA rows top to bottom at the output size; empty when none.
     virtual std::vector<uint8_t> readFrame(int& width, int& height) = 0;
+
+    // Backends that keep their own copies of images (textures) say so through these; the others keep none.
+    // Makes the missing copies of list's images, one after another until byteBudget bytes of pixels went
+    // (at least one); true when every image of list that has pixels has its copy, so drawing list makes none.
+    virtual bool prepareTextures(const DrawList& /*list*/, size_t /*byteBudget*/) { return true; }
+    // Keeps the copy of image id, when there is one, until releaseTexture(id), however long it goes
+    // undrawn; true when there is one, and so the image's own pixels are no longer needed.
+    virtual bool holdTexture(uint64_t /*id*/) { return false; }
+    virtual void releaseTexture(uint64_t /*id*/) {}
+    // The end of every frame the game steps, drawn or not (headless runs draw only for pictures): which
+    // copies were used longest ago is told in these frames.
+    virtual void endFrame() {}
 };
 
 }  // namespace engine

@@ -15,8 +15,10 @@ class DrawList;
 class Engine;
 class RoundFade;
 
-// Runs the frames and the scenes (Engine::director()). One frame, in order: deliver input; step actions;
-// per-frame updates; due timers; apply a pending scene change; draw (when asked); drain the release pool.
+// Runs the frames and the scenes (Engine::director()). One frame, in order: hand decoded images over;
+// deliver input; step actions; per-frame updates; due timers; apply a pending scene change; draw (when
+// asked); drain the release pool; after a scene was torn down, let go of the images nothing shows now;
+// tell the renderer the frame is over.
 // Holds the running scene and any scene waiting to replace it. Emits "scene" {"name"} when a scene starts
 // running and "replace" {"to", "transition", "duration"} when a replacement is asked for.
 class Director {
@@ -70,8 +72,17 @@ public:
     // Off by default (headless): frames are then drawn only by drawNow().
     void setDrawEachFrame(bool draw) { m_drawEachFrame = draw; }
     [[nodiscard]] bool drawsEachFrame() const { return m_drawEachFrame; }
-    // Builds the frame's draw list and hands it to the engine's renderer.
-    void drawNow();
+    // Whether a frame waits for the work of other threads it needs (images being decoded, a picture being
+    // saved). On by default, so that headless runs and tests come out the same every time. A window turns
+    // it off: a frame whose images are not decoded, or whose textures are not all made, is then not drawn,
+    // and the window keeps showing the last one, while each such frame makes a few of the textures.
+    void setWaitsForBackgroundWork(bool wait) { m_waitsForBackgroundWork = wait; }
+    [[nodiscard]] bool waitsForBackgroundWork() const { return m_waitsForBackgroundWork; }
+    // Builds the frame's draw list and hands it to the engine's renderer; false when it was not drawn (see
+    // setWaitsForBackgroundWork).
+    bool drawNow();
+    // Draws the frame whole, waiting for its images, whatever setWaitsForBackgroundWork says: for a picture.
+    void drawWhole() { (void)draw(true); }
     // Appends the running scene (during a fade: the scene shown, then a black full-screen veil).
     void buildDrawList(DrawList& list) const;
 
@@ -81,12 +92,13 @@ private:
         std::optional<float> fadeDuration;  // none: replace at once
     };
 
+    bool draw(bool wait);
     void askForChange(Scene* scene, std::optional<float> fadeDuration);
     void applySceneChange(float dt);
     void startFade(RefPtr<Scene> incoming, float duration);
     void settleFade();
     void enterScene(RefPtr<Scene> scene);
-    static void tearDown(RefPtr<Scene> scene);
+    void tearDown(RefPtr<Scene> scene);
 
     Engine& m_engine;
     RefPtr<Scene> m_running;
@@ -97,6 +109,8 @@ private:
     double m_gameTime = 0;
     bool m_paused = false;
     bool m_drawEachFrame = false;
+    bool m_waitsForBackgroundWork = true;
+    bool m_sceneTornDown = false;  // this frame: the images it alone showed go at the frame's end
 };
 
 }  // namespace engine

@@ -5,11 +5,15 @@
 namespace engine {
 
 // Decodes every format SDL2_image reads; the name's extension tells it the formats that carry no
-// signature (TGA). Needs no display.
+// signature (TGA). Reads the size of a PNG from its header. Needs no display.
 class SdlImageDecoder : public ImageDecoder {
 public:
+    SdlImageDecoder();
+
     [[nodiscard]] RefPtr<Image> decode(const std::vector<uint8_t>& bytes, const std::string& name,
                                        std::string& error) const override;
+    [[nodiscard]] bool readSize(const std::vector<uint8_t>& start, int& width, int& height) const override;
+    void threadEnds() const override;
 };
 
 }  // namespace engine

@@ -21,12 +21,12 @@ class Image;
 
 struct SdlRendererOptions {
     Size designSize{1024, 768};
-    // A texture that no frame has drawn for this many frames is dropped from the cache.
-    uint64_t textureIdleFrames = 600;
-    // Past this many bytes of cached textures, those drawn longest ago go, though never one the frame being
-    // drawn uses. Headless, frames are drawn only for pictures, so idleness alone would keep the texture of
-    // every image a long session ever showed (and each image that changed its pixels takes a new one).
-    // A screen of the game draws well under it: the whole asset pack decodes to about 64 MB.
+    // Past this many bytes of textures, the off-screen target's among them, the copies drawn longest ago
+    // go: the off-screen target first, then the textures of images that keep their pixels (or are gone),
+    // though never one the frame uses. A held texture, its image's only copy, goes when the image's owner
+    // releases it. Frames are those the game steps (endFrame()), drawn or not: headless, frames are drawn
+    // only for pictures. A screen of the game draws well under it: the whole asset pack decodes to about
+    // 64 MB.
     size_t textureBudgetBytes = size_t{32} << 20;
     // Window renderers only: wait for the display's refresh in present().
     bool vsync = true;
@@ -38,7 +38,8 @@ struct SdlRendererOptions {
 // skewed quads and meshes as geometry. The design space (y up) is stretched over the whole output.
 // Additive drawing adds colour, not coverage: over a transparent off-screen picture it stays invisible.
 // What a mesh maps outside its image (texture coordinates beyond 0..1) is left out; the rest draws.
-// Owns its SDL renderer, its textures (cached by Image::id()) and, headless, its surface; never the window.
+// Owns its SDL renderer, its textures (cached by Image::id()), the off-screen target of the last size asked
+// for (until the budget wants its room) and, headless, its surface; never the window.
 class SdlRenderer : public Renderer {
 public:
     // The window's accelerated renderer where there is one, else its software one; null when neither opens.
@@ -53,11 +54,16 @@ public:
     std::vector<uint8_t> drawOffscreen(const DrawList& list, int width, int height) override;
     // In a window the frame can be read only until present().
     std::vector<uint8_t> readFrame(int& width, int& height) override;
+    bool prepareTextures(const DrawList& list, size_t byteBudget) override;
+    bool holdTexture(uint64_t id) override;
+    void releaseTexture(uint64_t id) override;
+    void endFrame() override;
     // Shows the last frame in the window; nothing to do headless.
     void present();
 
     [[nodiscard]] bool isAccelerated() const { return m_accelerated; }
     [[nodiscard]] size_t cachedTextureCount() const { return m_textures.size(); }
+    // The off-screen target's included.
     [[nodiscard]] size_t cachedTextureBytes() const { return m_textureBytes; }
     // The SDL renderer, for code that draws beside this one (benchmarks); still owned here.
     [[nodiscard]] SDL_Renderer* sdlRenderer() const { return m_renderer; }
@@ -67,6 +73,13 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t lastUsedFrame = 0;
         size_t bytes = 0;
+        bool held = false;
+    };
+    struct Offscreen {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        uint64_t lastUsedFrame = 0;
     };
     struct GeometryBatch;
     struct QuadShape;
@@ -86,7 +99,8 @@ private:
     void flushGeometry();
     SDL_Texture* texture(const Image* image);
     SDL_Texture* createTexture(const Image& image);
-    void dropIdleTextures();
+    SDL_Texture* offscreenTarget(int width, int height);
+    void dropOffscreenTarget();
     void keepWithinBudget();
     void dropTexture(uint64_t id);
     [[nodiscard]] AffineTransform designToOutput() const;
@@ -104,6 +118,8 @@ private:
     // Consecutive geometry of one texture and blend mode, drawn in one call.
     std::unique_ptr<GeometryBatch> m_batch;
     std::set<BlendMode> m_blendsReported;
+    Offscreen m_offscreen;
+    std::vector<uint8_t> m_uploadBand;  // a few rows of an image, converted for its texture
 };
 
 }  // namespace engine
