@@ -1,5 +1,6 @@
 // The frames of the game that do the most, on the software renderer and the generated asset pack: the one
-// that builds the main screen (its images then decode on their threads) and the wait for those images, a
+// that builds the main screen (its images then decode on their threads) and the wait for those images, the
+// one that builds the invitation card, a
 // capture of the main screen as the setting panel's share takes it, and a picture of the window as the
 // runner's `shot` takes one. Each iteration starts from a fresh engine, so no cache helps a later one.
 #include <benchmark/benchmark.h>
@@ -64,13 +65,13 @@ private:
     engine::Engine m_engine;
 };
 
-// Times the main screen's build on a fresh engine each time; with untilDecoded, the wait for its images too.
-void timeMainScreenBuild(benchmark::State& state, bool untilDecoded) {
+// Times the build of scene on a fresh engine each time; with untilDecoded, the wait for its images too.
+void timeBuild(benchmark::State& state, const char* scene, bool untilDecoded) {
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<Game>(untilDecoded);
         state.ResumeTiming();
-        game->buildFrame("main");
+        game->buildFrame(scene);
         if (untilDecoded)
             game->engine().images().finishDecoding();
         state.PauseTiming();
@@ -81,11 +82,15 @@ void timeMainScreenBuild(benchmark::State& state, bool untilDecoded) {
 
 // The main thread's share of the frame that builds the main screen, as a window has it.
 void BM_MainScreenBuildFrame(benchmark::State& state) {
-    timeMainScreenBuild(state, false);
+    timeBuild(state, "main", false);
 }
 // From asking for the main screen until every one of its images is decoded.
 void BM_MainScreenUntilDecoded(benchmark::State& state) {
-    timeMainScreenBuild(state, true);
+    timeBuild(state, "main", true);
+}
+// The round's heaviest build: the invitation card, with its five text styles of many lines.
+void BM_CardBuildFrame(benchmark::State& state) {
+    timeBuild(state, "card", false);
 }
 
 // The share's capture in its frame: the screen drawn off-screen and read back, its save begun. The
@@ -123,6 +128,7 @@ void BM_PictureOfTheMainScreen(benchmark::State& state) {
 
 BENCHMARK(BM_MainScreenBuildFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_MainScreenUntilDecoded)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CardBuildFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CaptureOfTheMainScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureOfTheMainScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "engine/services/Font.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// A font SDL2_ttf opened; owns it and closes it, which must happen while SDL_ttf still runs.
+class MappedFile;
+
+// A font SDL2_ttf opened from a file mapped into memory; owns it and closes it, which must happen while
+// SDL_ttf still runs, and keeps the mapping it reads its glyphs from.
 class TtfFont : public Font {
 public:
-    explicit TtfFont(TTF_Font* font) : m_font(font) {}
+    TtfFont(TTF_Font* font, std::shared_ptr<const MappedFile> file) : m_font(font), m_file(std::move(file)) {}
     ~TtfFont() override;
     TtfFont(const TtfFont&) = delete;
     TtfFont& operator=(const TtfFont&) = delete;
@@ -22,6 +28,7 @@ public:
 
 private:
     TTF_Font* m_font;
+    std::shared_ptr<const MappedFile> m_file;
 };
 
 }  // namespace engine

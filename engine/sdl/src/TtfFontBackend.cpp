@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include "MappedFile.h"
 #include "TtfFont.h"
 
 namespace engine {
@@ -17,8 +18,16 @@ TtfFontBackend::~TtfFontBackend() {
 }
 
 std::unique_ptr<Font> TtfFontBackend::open(const std::string& path, int size) {
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-    return font ? std::make_unique<TtfFont>(font) : nullptr;
+    std::shared_ptr<const MappedFile>& file = m_files[path];
+    if (!file)
+        file = MappedFile::open(path);
+    SDL_RWops* source = file ? SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())) : nullptr;
+    TTF_Font* font = source ? TTF_OpenFontRW(source, 1, size) : nullptr;
+    if (!font) {
+        m_files.erase(path);
+        return nullptr;
+    }
+    return std::make_unique<TtfFont>(font, file);
 }
 
 }  // namespace engine

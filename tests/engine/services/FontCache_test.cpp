@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/scene/TempAssets.h"
@@ -44,6 +45,21 @@ TEST_F(FontCacheTest, KeepsOneFontPerNameAndSize) {
     ASSERT_NE(large, nullptr);
     EXPECT_NE(large, small);
     EXPECT_GT(large->height(), small->height());
+}
+
+// A file's fonts of every size read their glyphs from one mapping of it, which stays while they are open.
+TEST_F(FontCacheTest, FontsOfOneFileLayOutTextAfterTheFileIsGone) {
+    copyFile(testing::kDejaVuSans, "fonts/Sans.ttf");
+    Font* small = fonts().font("Sans", 12);
+    ASSERT_NE(small, nullptr);
+    const int smallWidth = small->width("Pyjama party");
+    std::filesystem::remove(std::filesystem::path(m_folder) / "fonts/Sans.ttf");
+
+    Font* large = fonts().font("Sans", 40);
+    ASSERT_NE(large, nullptr);
+    EXPECT_GT(large->width("Pyjama party"), smallWidth);
+    EXPECT_EQ(small->width("Pyjama party"), smallWidth);
+    EXPECT_FALSE(small->draw("Pyjama party", {0, 0, 0, 255}).rgba.empty());
 }
 
 TEST_F(FontCacheTest, AMissingOrUnreadableFontFallsBackToThePackDefaultReportedOnce) {
