@@ -1,11 +1,11 @@
 #include "services/DecodingThreads.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "engine/render/ImageDecoder.h"
+#include "engine/services/FileLookup.h"
 
 namespace engine {
 
@@ -62,13 +62,11 @@ void DecodingThreads::work() {
 }
 
 DecodedImage DecodingThreads::decodeNow(const Job& job) const {
-    std::ifstream file(job.path, std::ios::binary);
-    if (!file)
+    const std::optional<std::vector<uint8_t>> bytes = FileLookup::readFile(job.path);
+    if (!bytes)
         return {{}, "cannot be read"};
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
     DecodedImage decoded;
-    decoded.image = m_decoder.decode(bytes, job.name, decoded.error);
+    decoded.image = m_decoder.decode(*bytes, job.name, decoded.error);
     return decoded;
 }
 

@@ -34,7 +34,10 @@ std::string FileLookup::fullPath(const std::string& name) const {
 }
 
 std::optional<std::vector<uint8_t>> FileLookup::readBytes(const std::string& name) const {
-    const std::string path = fullPath(name);
+    return readFile(fullPath(name));
+}
+
+std::optional<std::vector<uint8_t>> FileLookup::readFile(const std::string& path) {
     std::error_code ignored;
     if (path.empty() || !std::filesystem::is_regular_file(path, ignored))
         return std::nullopt;
