@@ -95,8 +95,12 @@ SDL_Rect roundedRect(const Rect& r) {
             static_cast<int>(std::lround(r.size.width)), static_cast<int>(std::lround(r.size.height))};
 }
 
+size_t bytesOf(int width, int height) {
+    return static_cast<size_t>(width) * static_cast<size_t>(height) * kBytesPerPixel;
+}
+
 size_t bytesOf(const Image& image) {
-    return static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * kBytesPerPixel;
+    return bytesOf(image.width(), image.height());
 }
 
 }  // namespace
@@ -194,7 +198,7 @@ std::vector<uint8_t> SdlRenderer::drawOffscreen(const DrawList& list, int width,
     SDL_Texture* target = offscreenTarget(width, height);
     if (!target)
         return {};
-    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * kBytesPerPixel);
+    std::vector<uint8_t> rgba(bytesOf(width, height));
     if (SDL_SetRenderTarget(m_renderer, target) == 0) {
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
         SDL_RenderClear(m_renderer);
@@ -225,7 +229,7 @@ SDL_Texture* SdlRenderer::offscreenTarget(int width, int height) {
     if (!target)
         return nullptr;
     m_offscreen = {target, width, height, m_frame};
-    m_textureBytes += static_cast<size_t>(width) * static_cast<size_t>(height) * kBytesPerPixel;
+    m_textureBytes += bytesOf(width, height);
     keepWithinBudget();
     return target;
 }
@@ -234,8 +238,7 @@ void SdlRenderer::dropOffscreenTarget() {
     if (!m_offscreen.texture)
         return;
     SDL_DestroyTexture(m_offscreen.texture);
-    m_textureBytes -=
-        static_cast<size_t>(m_offscreen.width) * static_cast<size_t>(m_offscreen.height) * kBytesPerPixel;
+    m_textureBytes -= bytesOf(m_offscreen.width, m_offscreen.height);
     m_offscreen = {};
 }
 
@@ -244,7 +247,7 @@ std::vector<uint8_t> SdlRenderer::readFrame(int& width, int& height) {
     int w = 0, h = 0;
     if (!m_hasFrame || SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0)
         return {};
-    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * kBytesPerPixel);
+    std::vector<uint8_t> rgba(bytesOf(w, h));
     if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * kBytesPerPixel) !=
         0)
         return {};
