@@ -93,18 +93,28 @@ void BM_CardBuildFrame(benchmark::State& state) {
     timeBuild(state, "card", false);
 }
 
-// The share's capture in its frame: the screen drawn off-screen and read back, its save begun. The
-// screen has been shown, so its textures are there, as in the game.
+// The share's capture over its two frames: the screen drawn off-screen and its save asked for (argument
+// 0), then at the next frame's start the picture read back and its save begun (argument 1). The screen
+// has been shown, so its textures are there, as in the game.
 void BM_CaptureOfTheMainScreen(benchmark::State& state) {
+    const bool timesTheReadBack = state.range(0) == 1;
     Game game(true);
     game.buildFrame("main");
     (void)game.engine().director().drawNow();
     engine::Node& screen = *game.engine().director().runningScene();
     for (auto _ : state) {
+        if (timesTheReadBack)
+            state.PauseTiming();
         engine::RenderTarget* target = engine::RenderTarget::create(1024, 768);
         target->render(screen);
         target->saveToFileAsync("Image_Save.png");
-        state.PauseTiming();
+        if (timesTheReadBack)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
+        engine::RenderTarget::beginFrame();
+        if (timesTheReadBack)
+            state.PauseTiming();
         engine::RenderTarget::finishPendingSave();
         game.engine().director().step(frameTime);
         state.ResumeTiming();
@@ -129,6 +139,6 @@ void BM_PictureOfTheMainScreen(benchmark::State& state) {
 BENCHMARK(BM_MainScreenBuildFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_MainScreenUntilDecoded)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CardBuildFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_CaptureOfTheMainScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaptureOfTheMainScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureOfTheMainScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

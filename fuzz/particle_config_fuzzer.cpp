@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         list.clear();
         system->draw(list, engine::AffineTransform::identity());
     }
-    (void)engine.renderer().drawOffscreen(list, 128, 96);
+    if (engine.renderer().drawOffscreen(list, 128, 96))
+        (void)engine.renderer().readOffscreen();
     engine.releasePool().drain();
     engine.images().removeUnusedImages();
     return 0;

@@ -32,7 +32,8 @@ void poseAndDraw(engine::Engine& engine, const skeleton::SkeletonData& data, con
             node->draw(list, engine::AffineTransform::identity());
         }
     }
-    (void)engine.renderer().drawOffscreen(list, 128, 96);
+    if (engine.renderer().drawOffscreen(list, 128, 96))
+        (void)engine.renderer().readOffscreen();
 }
 
 }  // namespace

@@ -20,8 +20,12 @@ void PictureRenderer::drawFrame(const engine::DrawList& list) {
         m_pixels->drawFrame(list);
 }
 
-std::vector<uint8_t> PictureRenderer::drawOffscreen(const engine::DrawList& list, int width, int height) {
+bool PictureRenderer::drawOffscreen(const engine::DrawList& list, int width, int height) {
     return m_pixels->drawOffscreen(list, width, height);
+}
+
+std::vector<uint8_t> PictureRenderer::readOffscreen() {
+    return m_pixels->readOffscreen();
 }
 
 std::vector<uint8_t> PictureRenderer::readFrame(int& width, int& height) {

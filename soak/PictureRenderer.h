@@ -23,7 +23,8 @@ public:
     void setTakingPicture(bool taking) { m_takingPicture = taking; }
 
     void drawFrame(const engine::DrawList& list) override;
-    std::vector<uint8_t> drawOffscreen(const engine::DrawList& list, int width, int height) override;
+    bool drawOffscreen(const engine::DrawList& list, int width, int height) override;
+    std::vector<uint8_t> readOffscreen() override;
     std::vector<uint8_t> readFrame(int& width, int& height) override;
     // The textures are the software renderer's, kept as the game's are.
     bool prepareTextures(const engine::DrawList& list, size_t byteBudget) override;

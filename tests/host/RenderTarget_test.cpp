@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -82,6 +83,24 @@ TEST_F(RenderTargetTest, SavesAPngWithAlphaInTheWritableFolder) {
     ASSERT_EQ(width, 40);
     EXPECT_EQ(pixelAt(saved, 40, 30, 3), (std::vector<int>{255, 0, 0, 255}));
     EXPECT_EQ(pixelAt(saved, 40, 0, 0)[3], 0);
+}
+
+// The renderer holds one picture: a save waiting for the next frame keeps its own when another target
+// draws first.
+TEST_F(RenderTargetTest, ASaveKeepsItsPictureWhenAnotherTargetDrawsBeforeTheNextFrame) {
+    RefPtr<RenderTarget> first = RenderTarget::create(40, 10);
+    first->render(*m_root);
+    first->saveToFileAsync("first.png");
+    RefPtr<Node> empty = Node::create();
+    RefPtr<RenderTarget> second = RenderTarget::create(40, 10);
+    second->render(*empty);
+    m_engine->director().step(1.0f / 60);
+    ASSERT_TRUE(RenderTarget::finishPendingSave());
+    int width = 0;
+    const std::vector<uint8_t> saved = decoded(m_folder.path("first.png"), width);
+    ASSERT_EQ(width, 40);
+    EXPECT_EQ(pixelAt(saved, 40, 30, 3), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(second->pixels(), 40, 30, 3), (std::vector<int>{0, 0, 0, 0}));
 }
 
 TEST_F(RenderTargetTest, SavesOnAWorkerAndOutlivesTheTarget) {

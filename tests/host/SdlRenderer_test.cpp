@@ -218,7 +218,8 @@ TEST_F(SdlRendererTest, OffscreenPictureIsTransparentWithStraightAlpha) {
     DrawList list;
     list.add(makeQuad(m_white.get(), AffineTransform::identity(), {32, 16}, {255, 0, 0, 128}));
     Picture picture;
-    picture.rgba = m_renderer->drawOffscreen(list, 64, 32);
+    ASSERT_TRUE(m_renderer->drawOffscreen(list, 64, 32));
+    picture.rgba = m_renderer->readOffscreen();
     picture.width = 64;
     ASSERT_EQ(picture.rgba.size(), 64u * 32u * 4u);
     EXPECT_TRUE(near(picture.at(16, 24), {255, 0, 0, 128}, 2));
@@ -322,7 +323,8 @@ TEST_F(SdlRendererTest, OffscreenPicturesOfOneSizeOrAnotherComeOutWhole) {
         DrawList list;
         list.add(makeQuad(m_white.get(), AffineTransform::identity(), {10, 10}, kRed));
         Picture picture;
-        picture.rgba = m_renderer->drawOffscreen(list, width, height);
+        ASSERT_TRUE(m_renderer->drawOffscreen(list, width, height));
+        picture.rgba = m_renderer->readOffscreen();
         picture.width = width;
         ASSERT_EQ(picture.rgba.size(), static_cast<size_t>(width) * height * 4);
         EXPECT_TRUE(near(picture.at(5, height - 5), kRed, 0)) << width << "x" << height;
@@ -330,19 +332,27 @@ TEST_F(SdlRendererTest, OffscreenPicturesOfOneSizeOrAnotherComeOutWhole) {
     }
 }
 
-// The target counts in the texture budget, and goes first once a frame needs the room.
-TEST_F(SdlRendererTest, TheOffscreenTargetStaysUntilTheBudgetWantsItsRoom) {
+// The target counts in the texture budget, and goes first once a frame needs the room; but a picture not
+// read yet stays, however full the budget, until it is read.
+TEST_F(SdlRendererTest, TheOffscreenTargetStaysUntilReadAndThenUntilTheBudgetWantsItsRoom) {
     constexpr size_t kTargetBytes = 64 * 32 * 4;
+    constexpr size_t kQuadrantsBytes = 2 * 2 * 4;
     m_renderer = SdlRenderer::headless(1024, 768, {.textureBudgetBytes = kTargetBytes + 8});
     DrawList white;
     white.add(makeQuad(m_white.get(), AffineTransform::identity(), {10, 10}, kWhite));
-    (void)m_renderer->drawOffscreen(white, 64, 32);
+    ASSERT_TRUE(m_renderer->drawOffscreen(white, 64, 32));
     m_renderer->endFrame();
     EXPECT_EQ(m_renderer->cachedTextureBytes(), kTargetBytes + 4);
     DrawList quadrants;
     quadrants.add(makeQuad(m_quadrants.get(), AffineTransform::identity(), {10, 10}, kWhite));
     (void)frame(quadrants);
-    EXPECT_EQ(m_renderer->cachedTextureBytes(), 4u + 2 * 2 * 4) << "the white square's and the quadrants'";
+    EXPECT_EQ(m_renderer->cachedTextureBytes(), kTargetBytes + kQuadrantsBytes) << "the unread target stays";
+    Picture picture{m_renderer->readOffscreen(), 64};
+    ASSERT_EQ(picture.rgba.size(), kTargetBytes);
+    EXPECT_TRUE(near(picture.at(5, 27), kWhite, 0)) << "the picture drawn frames before";
+    EXPECT_TRUE(m_renderer->readOffscreen().empty()) << "read once";
+    (void)frame(white);
+    EXPECT_EQ(m_renderer->cachedTextureBytes(), kQuadrantsBytes + 4) << "read, it goes first";
 }
 
 TEST_F(SdlRendererTest, ReadsNoFrameBeforeTheFirst) {

@@ -54,7 +54,8 @@ protected:
     // list drawn into a width x height picture over a transparent background, its pages decoded first.
     Picture picture(const engine::DrawList& list, int width, int height) {
         m_engine.images().finishDecoding();
-        return {m_renderer->drawOffscreen(list, width, height), width};
+        m_renderer->drawOffscreen(list, width, height);
+        return {m_renderer->readOffscreen(), width};
     }
     Picture picture(SkeletonNode& node, int width, int height) {
         engine::DrawList list;

@@ -194,22 +194,34 @@ void SdlRenderer::endFrame() {
     ++m_frame;
 }
 
-std::vector<uint8_t> SdlRenderer::drawOffscreen(const DrawList& list, int width, int height) {
+bool SdlRenderer::drawOffscreen(const DrawList& list, int width, int height) {
+    m_offscreen.unread = false;
     SDL_Texture* target = offscreenTarget(width, height);
-    if (!target)
+    if (!target || SDL_SetRenderTarget(m_renderer, target) != 0)
+        return false;
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    drawList(list, {1, 0, 0, -1, 0, static_cast<float>(height)});
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    // Handed to the driver now, so that it draws while the frame goes on.
+    SDL_RenderFlush(m_renderer);
+    m_offscreen.unread = true;
+    return true;
+}
+
+std::vector<uint8_t> SdlRenderer::readOffscreen() {
+    if (!m_offscreen.unread)
         return {};
+    m_offscreen.unread = false;
+    const int width = m_offscreen.width, height = m_offscreen.height;
     std::vector<uint8_t> rgba(bytesOf(width, height));
-    if (SDL_SetRenderTarget(m_renderer, target) == 0) {
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-        SDL_RenderClear(m_renderer);
-        drawList(list, {1, 0, 0, -1, 0, static_cast<float>(height)});
-        if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
-                                 width * kBytesPerPixel))
-            rgba.clear();
-        SDL_SetRenderTarget(m_renderer, nullptr);
-    } else {
-        rgba.clear();
-    }
+    if (SDL_SetRenderTarget(m_renderer, m_offscreen.texture) != 0)
+        return {};
+    const int read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                                          width * kBytesPerPixel);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    if (read != 0)
+        return {};
     // The renderer's blending leaves colours multiplied by alpha on a transparent target; PNGs want them
     // straight.
     unpremultiply(rgba);
@@ -512,7 +524,7 @@ void SdlRenderer::keepWithinBudget() {
     if (m_textureBytes <= m_options.textureBudgetBytes)
         return;
     // Kept only for a picture that follows another of its size (a second share).
-    if (m_offscreen.texture && m_offscreen.lastUsedFrame < m_frame)
+    if (m_offscreen.texture && !m_offscreen.unread && m_offscreen.lastUsedFrame < m_frame)
         dropOffscreenTarget();
     std::vector<std::pair<uint64_t, uint64_t>> byLastUse;  // last used frame, id
     for (const auto& [id, cached] : m_textures)

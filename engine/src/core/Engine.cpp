@@ -11,6 +11,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/Director.h"
 #include "engine/services/FileLookup.h"
 #include "engine/services/FontCache.h"
@@ -44,6 +45,8 @@ Engine::Engine(EngineOptions options) : m_previous(g_current) {
 }
 
 Engine::~Engine() {
+    // While the renderer is there to give up a picture still to be saved.
+    RenderTarget::finishPendingSave();
     // Scenes first, then whatever actions, timers and the pool still hold: destructors of the nodes they
     // let go of reach the other parts, which must all still be there.
     m_director->endAllScenes();

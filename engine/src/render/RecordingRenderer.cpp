@@ -7,9 +7,9 @@ void RecordingRenderer::drawFrame(const DrawList& list) {
     ++m_framesDrawn;
 }
 
-std::vector<uint8_t> RecordingRenderer::drawOffscreen(const DrawList& list, int, int) {
+bool RecordingRenderer::drawOffscreen(const DrawList& list, int, int) {
     m_lastOffscreen = list;
-    return {};
+    return true;
 }
 
 std::vector<uint8_t> RecordingRenderer::readFrame(int& width, int& height) {

@@ -12,6 +12,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/ImageCache.h"
 #include "engine/services/SettingsStore.h"
@@ -155,6 +156,7 @@ void Director::pause() {
 void Director::step(float dt) {
     ++m_frameCount;
     m_gameTime += dt;
+    RenderTarget::beginFrame();
     m_engine.images().beginFrame(m_waitsForBackgroundWork);
     m_engine.actions().beginFrame();
     m_engine.scheduler().beginFrame();

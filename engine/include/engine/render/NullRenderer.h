@@ -8,7 +8,8 @@ namespace engine {
 class NullRenderer : public Renderer {
 public:
     void drawFrame(const DrawList&) override {}
-    std::vector<uint8_t> drawOffscreen(const DrawList&, int, int) override { return {}; }
+    bool drawOffscreen(const DrawList&, int, int) override { return false; }
+    std::vector<uint8_t> readOffscreen() override { return {}; }
     std::vector<uint8_t> readFrame(int& width, int& height) override {
         width = height = 0;
         return {};

@@ -11,7 +11,8 @@ namespace engine {
 class RecordingRenderer : public Renderer {
 public:
     void drawFrame(const DrawList& list) override;
-    std::vector<uint8_t> drawOffscreen(const DrawList& list, int width, int height) override;
+    bool drawOffscreen(const DrawList& list, int width, int height) override;
+    std::vector<uint8_t> readOffscreen() override { return {}; }
     std::vector<uint8_t> readFrame(int& width, int& height) override;
 
     [[nodiscard]] const DrawList& lastFrame() const { return m_lastFrame; }

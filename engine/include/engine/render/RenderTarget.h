@@ -13,17 +13,19 @@ class Node;
 
 // An off-screen picture of a given size that a node and its subtree are drawn into, through the engine's
 // renderer, and that is saved as PNG with alpha. The picture's design space is (0,0)-(width,height).
+// Its pixels are read back from the renderer when first asked for, or when another target is drawn.
 // Saving never shows a reader half a file. Main thread only; the asynchronous save's worker touches
 // nothing but the pixels it was given, which nobody changes.
 class RenderTarget : public Ref {
 public:
     static RenderTarget* create(int width, int height);
     bool init(int width, int height);
+    ~RenderTarget() override;
 
     // Replaces the picture with node and its subtree over transparency, each with its own transform, as
     // the running scene would draw them. Empty when the renderer draws nothing (NullRenderer).
     void render(Node& node);
-    [[nodiscard]] const std::vector<uint8_t>& pixels() const { return *m_pixels; }
+    [[nodiscard]] const std::vector<uint8_t>& pixels() { return *readPixels(); }
     [[nodiscard]] int width() const { return m_width; }
     [[nodiscard]] int height() const { return m_height; }
 
@@ -33,9 +35,13 @@ public:
     // Encodes and writes now (some milliseconds for the window size).
     bool saveToFile(const std::string& path);
     // Encodes and writes on a worker thread, so no frame waits; a save still in flight is finished first.
+    // The pixels are read at the start of the next frame, when the renderer has long finished drawing
+    // them.
     void saveToFileAsync(const std::string& path);
+    // Where a save waits for its pixels: the director calls it at the start of every frame.
+    static void beginFrame();
     // Waits for the save in flight, if any. False when the last asynchronous save failed. The last one
-    // is also finished when the program exits.
+    // is also finished when the engine goes, and when the program exits.
     static bool finishPendingSave();
     // True when no save is in flight. Where the director waits for background work (headless runs,
     // tests) this waits for the save, so that the answer is always true there and comes at the same frame
@@ -43,11 +49,16 @@ public:
     [[nodiscard]] static bool isSaveFinished();
 
 private:
+    class PendingSave;
+    static PendingSave& pendingSave();
+
     void announce(const std::string& file);
+    // The picture, read back first when the renderer still holds it.
+    std::shared_ptr<const std::vector<uint8_t>> readPixels();
 
     int m_width = 0;
     int m_height = 0;
-    // Replaced whole by each render, never changed: an asynchronous save reads it as it is.
+    // Replaced whole by each read, never changed: an asynchronous save reads it as it is.
     std::shared_ptr<const std::vector<uint8_t>> m_pixels = std::make_shared<const std::vector<uint8_t>>();
 };
 

@@ -16,8 +16,12 @@ public:
     // Draws one frame of the running scene to the screen (or the off-screen surface headless).
     virtual void drawFrame(const DrawList& list) = 0;
     // Draws list into a transparent width x height picture whose design space is (0,0)-(width,height);
-    // returns RGBA rows top to bottom, empty when it cannot.
-    virtual std::vector<uint8_t> drawOffscreen(const DrawList& list, int width, int height) = 0;
+    // false when it cannot. The drawing may go on after this returns (a GL driver's threads), so a picture
+    // read a frame later costs no wait.
+    virtual bool drawOffscreen(const DrawList& list, int width, int height) = 0;
+    // The picture drawOffscreen drew last, as RGBA rows top to bottom with straight alpha; empty when
+    // there is none or it was read already. The picture stays the renderer's until read.
+    virtual std::vector<uint8_t> readOffscreen() = 0;
     // The last frame drawn by drawFrame, RGBA rows top to bottom at the output size; empty when none.
     virtual std::vector<uint8_t> readFrame(int& width, int& height) = 0;
 

@@ -51,7 +51,8 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void drawFrame(const DrawList& list) override;
-    std::vector<uint8_t> drawOffscreen(const DrawList& list, int width, int height) override;
+    bool drawOffscreen(const DrawList& list, int width, int height) override;
+    std::vector<uint8_t> readOffscreen() override;
     // In a window the frame can be read only until present().
     std::vector<uint8_t> readFrame(int& width, int& height) override;
     bool prepareTextures(const DrawList& list, size_t byteBudget) override;
@@ -80,6 +81,7 @@ private:
         int width = 0;
         int height = 0;
         uint64_t lastUsedFrame = 0;
+        bool unread = false;  // kept whatever the budget until read
     };
     struct GeometryBatch;
     struct QuadShape;
