@@ -196,20 +196,43 @@ void SdlRenderer::endFrame() {
 
 bool SdlRenderer::drawOffscreen(const DrawList& list, int width, int height) {
     m_offscreen.unread = false;
-    SDL_Texture* target = offscreenTarget(width, height);
-    if (!target || SDL_SetRenderTarget(m_renderer, target) != 0)
+    if (!offscreenTarget(width, height))
         return false;
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(m_renderer);
-    drawList(list, {1, 0, 0, -1, 0, static_cast<float>(height)});
-    SDL_SetRenderTarget(m_renderer, nullptr);
-    // Handed to the driver now, so that it draws while the frame goes on.
-    SDL_RenderFlush(m_renderer);
-    m_offscreen.unread = true;
+    m_offscreen.list = list;
+    m_offscreen.images.clear();
+    for (const DrawCommand& command : list.commands())
+        std::visit(
+            [this](const auto& drawn) {
+                if (drawn.image)  // kept alive, never changed
+                    m_offscreen.images.emplace_back(const_cast<Image*>(drawn.image));
+            },
+            command);
+    m_offscreen.queued = m_offscreen.unread = true;
+    // In a window it is drawn once the frame is shown, so the driver draws it while the program waits
+    // for the next frame, with no frame of the window in its way.
+    if (m_surface)
+        drawQueuedOffscreen();
     return true;
 }
 
+void SdlRenderer::drawQueuedOffscreen() {
+    if (!std::exchange(m_offscreen.queued, false))
+        return;
+    if (SDL_SetRenderTarget(m_renderer, m_offscreen.texture) == 0) {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(m_renderer);
+        drawList(m_offscreen.list, {1, 0, 0, -1, 0, static_cast<float>(m_offscreen.height)});
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_RenderFlush(m_renderer);
+    } else {
+        m_offscreen.unread = false;
+    }
+    m_offscreen.list.clear();
+    m_offscreen.images.clear();
+}
+
 std::vector<uint8_t> SdlRenderer::readOffscreen() {
+    drawQueuedOffscreen();
     if (!m_offscreen.unread)
         return {};
     m_offscreen.unread = false;
@@ -240,7 +263,11 @@ SDL_Texture* SdlRenderer::offscreenTarget(int width, int height) {
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target)
         return nullptr;
-    m_offscreen = {target, width, height, m_frame};
+    m_offscreen = {};
+    m_offscreen.texture = target;
+    m_offscreen.width = width;
+    m_offscreen.height = height;
+    m_offscreen.lastUsedFrame = m_frame;
     m_textureBytes += bytesOf(width, height);
     keepWithinBudget();
     return target;
@@ -269,8 +296,10 @@ std::vector<uint8_t> SdlRenderer::readFrame(int& width, int& height) {
 }
 
 void SdlRenderer::present() {
-    if (!m_surface)
-        SDL_RenderPresent(m_renderer);
+    if (m_surface)
+        return;
+    SDL_RenderPresent(m_renderer);
+    drawQueuedOffscreen();
 }
 
 void SdlRenderer::drawList(const DrawList& list, const AffineTransform& view) {

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/core/AffineTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Size.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -82,6 +85,10 @@ private:
         int height = 0;
         uint64_t lastUsedFrame = 0;
         bool unread = false;  // kept whatever the budget until read
+        // A window's picture waits to be drawn until the frame is shown; its images are kept till then.
+        bool queued = false;
+        DrawList list;
+        std::vector<RefPtr<Image>> images;
     };
     struct GeometryBatch;
     struct QuadShape;
@@ -103,6 +110,7 @@ private:
     SDL_Texture* createTexture(const Image& image);
     SDL_Texture* offscreenTarget(int width, int height);
     void dropOffscreenTarget();
+    void drawQueuedOffscreen();
     void keepWithinBudget();
     void dropTexture(uint64_t id);
     [[nodiscard]] AffineTransform designToOutput() const;
