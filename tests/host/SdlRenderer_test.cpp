@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -353,6 +354,29 @@ TEST_F(SdlRendererTest, TheOffscreenTargetStaysUntilReadAndThenUntilTheBudgetWan
     EXPECT_TRUE(m_renderer->readOffscreen().empty()) << "read once";
     (void)frame(white);
     EXPECT_EQ(m_renderer->cachedTextureBytes(), kQuadrantsBytes + 4) << "read, it goes first";
+}
+
+// In a window the picture is drawn once the frame is shown, or when it is read before that; the images
+// it draws are kept till then, even when everything else lets them go.
+TEST(SdlRendererWindowTest, APictureWaitingForItsFrameKeepsItsImages) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 32, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        const std::unique_ptr<SdlRenderer> renderer = SdlRenderer::forWindow(window, {});
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        RefPtr<Image> red(new Image("red", 1, 1, pixelsOf({kRed})));
+        red->release();
+        DrawList list;
+        list.add(makeQuad(red.get(), AffineTransform::identity(), {10, 10}, kWhite));
+        ASSERT_TRUE(renderer->drawOffscreen(list, 64, 32));
+        red = nullptr;
+        const Picture picture{renderer->readOffscreen(), 64};
+        ASSERT_EQ(picture.rgba.size(), 64u * 32u * 4u);
+        EXPECT_TRUE(near(picture.at(5, 27), kRed, 0));
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST_F(SdlRendererTest, ReadsNoFrameBeforeTheFirst) {
