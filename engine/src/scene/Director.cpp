@@ -108,8 +108,10 @@ void Director::startFade(RefPtr<Scene> incoming, float duration) {
 }
 
 void Director::settleFade() {
-    if (m_fade->isFirstHalfOver())
+    if (m_fade->isFirstHalfOver() && m_fade->outgoing()) {
         tearDown(m_fade->takeOutgoing());
+        m_fadeTurned = true;
+    }
     if (!m_fade->isOver())
         return;
     m_fade.reset();
@@ -156,6 +158,7 @@ void Director::pause() {
 void Director::step(float dt) {
     ++m_frameCount;
     m_gameTime += dt;
+    m_fadeTurned = false;
     RenderTarget::beginFrame();
     m_engine.images().beginFrame(m_waitsForBackgroundWork);
     m_engine.actions().beginFrame();
@@ -195,7 +198,9 @@ bool Director::draw(bool wait) {
     if (wait)
         m_engine.images().finishDecoding();
     DrawList list;
-    buildDrawList(list);
+    // A window shows the veil alone as the fade turns: the incoming scene's textures made now would sit
+    // beside the outgoing one's, which a software GL frees only with the frame after.
+    buildDrawList(list, wait || !m_fadeTurned);
     Renderer& renderer = m_engine.renderer();
     if (!wait && (awaitsPixels(list) || !renderer.prepareTextures(list, kTextureBytesPerFrame)))
         return false;
@@ -205,9 +210,9 @@ bool Director::draw(bool wait) {
     return true;
 }
 
-void Director::buildDrawList(DrawList& list) const {
+void Director::buildDrawList(DrawList& list, bool withScene) const {
     Scene* shown = m_fade && m_fade->outgoing() ? m_fade->outgoing() : m_running.get();
-    if (shown)
+    if (shown && withScene)
         shown->visit(list, AffineTransform::identity());
     if (!m_fade)
         return;

@@ -173,6 +173,20 @@ TEST_F(FadeTest, VeilThickensOverTheOldSceneThenThinsOverTheNewOne) {
     EXPECT_EQ(drawnFrame().commands().size(), 1u);
 }
 
+// The outgoing scene's textures may still be in the driver's hands in that frame: a window makes none
+// for the incoming one before the next.
+TEST_F(FadeTest, AWindowShowsTheVeilAloneInTheFrameTheFadeTurns) {
+    director().setWaitsForBackgroundWork(false);
+    stepFrames(29);
+    EXPECT_EQ(shownId(), 1);
+    stepFrames(1);
+    EXPECT_FALSE(*m_firstAlive);
+    EXPECT_EQ(drawnFrame().commands().size(), 1u) << "the veil alone";
+    EXPECT_EQ(veilOpacity(), 255);
+    stepFrames(1);
+    EXPECT_EQ(shownId(), 2);
+}
+
 TEST_F(FadeTest, InputIsOffForTheWholeTransition) {
     EXPECT_FALSE(m_engine.input().isDispatchEnabled());
     stepFrames(59);

@@ -84,7 +84,7 @@ public:
     // Draws the frame whole, waiting for its images, whatever setWaitsForBackgroundWork says: for a picture.
     void drawWhole() { (void)draw(true); }
     // Appends the running scene (during a fade: the scene shown, then a black full-screen veil).
-    void buildDrawList(DrawList& list) const;
+    void buildDrawList(DrawList& list, bool withScene) const;
 
 private:
     struct SceneChange {
@@ -111,6 +111,7 @@ private:
     bool m_drawEachFrame = false;
     bool m_waitsForBackgroundWork = true;
     bool m_sceneTornDown = false;  // this frame: the images it alone showed go at the frame's end
+    bool m_fadeTurned = false;     // this frame: the outgoing scene was torn down at the fade's middle
 };
 
 }  // namespace engine
