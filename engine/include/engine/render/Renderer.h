@@ -16,8 +16,9 @@ public:
     // Draws one frame of the running scene to the screen (or the off-screen surface headless).
     virtual void drawFrame(const DrawList& list) = 0;
     // Draws list into a transparent width x height picture whose design space is (0,0)-(width,height);
-    // false when it cannot. The drawing may go on after this returns (a GL driver's threads), so a picture
-    // read a frame later costs no wait.
+    // false when it cannot. It may be drawn later (a window draws it once its frame is shown, keeping the
+    // list's images till then) and go on after that on a GL driver's threads: read at the next frame's
+    // start, it costs no wait.
     virtual bool drawOffscreen(const DrawList& list, int width, int height) = 0;
     // The picture drawOffscreen drew last, as RGBA rows top to bottom with straight alpha; empty when
     // there is none or it was read already. The picture stays the renderer's until read.
