@@ -198,6 +198,14 @@ bool SdlRenderer::drawOffscreen(const DrawList& list, int width, int height) {
     m_offscreen.unread = false;
     if (!offscreenTarget(width, height))
         return false;
+    m_offscreen.unread = true;
+    if (m_surface) {
+        drawIntoOffscreen(list);
+        return true;
+    }
+    // In a window it is drawn once the frame is shown, so the driver draws it while the program waits
+    // for the next frame, with no frame of the window in its way.
+    m_offscreen.queued = true;
     m_offscreen.list = list;
     m_offscreen.images.clear();
     for (const DrawCommand& command : list.commands())
@@ -207,28 +215,27 @@ bool SdlRenderer::drawOffscreen(const DrawList& list, int width, int height) {
                     m_offscreen.images.emplace_back(const_cast<Image*>(drawn.image));
             },
             command);
-    m_offscreen.queued = m_offscreen.unread = true;
-    // In a window it is drawn once the frame is shown, so the driver draws it while the program waits
-    // for the next frame, with no frame of the window in its way.
-    if (m_surface)
-        drawQueuedOffscreen();
     return true;
 }
 
 void SdlRenderer::drawQueuedOffscreen() {
     if (!std::exchange(m_offscreen.queued, false))
         return;
-    if (SDL_SetRenderTarget(m_renderer, m_offscreen.texture) == 0) {
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-        SDL_RenderClear(m_renderer);
-        drawList(m_offscreen.list, {1, 0, 0, -1, 0, static_cast<float>(m_offscreen.height)});
-        SDL_SetRenderTarget(m_renderer, nullptr);
-        SDL_RenderFlush(m_renderer);
-    } else {
-        m_offscreen.unread = false;
-    }
+    drawIntoOffscreen(m_offscreen.list);
     m_offscreen.list.clear();
     m_offscreen.images.clear();
+}
+
+void SdlRenderer::drawIntoOffscreen(const DrawList& list) {
+    if (SDL_SetRenderTarget(m_renderer, m_offscreen.texture) != 0) {
+        m_offscreen.unread = false;
+        return;
+    }
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    drawList(list, {1, 0, 0, -1, 0, static_cast<float>(m_offscreen.height)});
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderFlush(m_renderer);
 }
 
 std::vector<uint8_t> SdlRenderer::readOffscreen() {

@@ -111,6 +111,7 @@ private:
     SDL_Texture* offscreenTarget(int width, int height);
     void dropOffscreenTarget();
     void drawQueuedOffscreen();
+    void drawIntoOffscreen(const DrawList& list);
     void keepWithinBudget();
     void dropTexture(uint64_t id);
     [[nodiscard]] AffineTransform designToOutput() const;
