@@ -83,7 +83,8 @@ public:
     bool drawNow();
     // Draws the frame whole, waiting for its images, whatever setWaitsForBackgroundWork says: for a picture.
     void drawWhole() { (void)draw(true); }
-    // Appends the running scene (during a fade: the scene shown, then a black full-screen veil).
+    // Appends the running scene (during a fade: the scene shown, then a black full-screen veil); without
+    // withScene, the veil alone.
     void buildDrawList(DrawList& list, bool withScene) const;
 
 private:
