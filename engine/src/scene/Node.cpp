@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -33,6 +34,16 @@ void appendCommands(DrawList& to, const std::vector<DrawCommand>& commands, size
 }
 
 }  // namespace
+
+Node::Node() : m_engine(Engine::hasCurrent() ? &Engine::current() : nullptr) {}
+
+Engine& Node::engine() const {
+    if (!m_engine) {
+        std::fprintf(stderr, "%s was made with no engine\n", typeName().c_str());
+        std::abort();
+    }
+    return *m_engine;
+}
 
 Node* Node::create() {
     return createAutoreleased<Node>();

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Action;
+class Engine;
 
 // A member of the scene tree. A parent holds a reference to each child; a node holds the actions it runs
 // (through Engine::actions()) and its timers (through Engine::scheduler()).
@@ -24,10 +25,13 @@ class Action;
 class Node : public Ref {
 public:
     // Public so that createAutoreleased<T>() can make every kind of node.
-    Node() = default;
+    Node();
     static Node* create();
     ~Node() override;
     virtual bool init() { return true; }
+    // The engine that was current when the node was made; the game reaches its services through it rather
+    // than through a process-wide lookup. A node made with no engine has none, and asking for it is an error.
+    [[nodiscard]] Engine& engine() const;
 
     // --- tree ---
     // Keeps the child's own local z-order.
@@ -165,6 +169,7 @@ private:
     [[nodiscard]] bool isChild(const Node* node) const { return node && node->m_parent == this; }
 
     Node* m_parent = nullptr;       // not owned
+    Engine* m_engine;               // not owned; outlives every node it made
     std::vector<Node*> m_children;  // each retained; in draw order
     bool m_running = false;
     int m_drawDepth = 0;  // > 0 while the children are walked for drawing
