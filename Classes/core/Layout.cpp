@@ -36,3 +36,7 @@ float Layout::sbar() {
 engine::Vec2 Layout::point(float x, float y) {
     return {x * sx(), y * sy()};
 }
+
+engine::Vec2 Layout::point(engine::Vec2 designPoint) {
+    return point(designPoint.x, designPoint.y);
+}

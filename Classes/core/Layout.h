@@ -18,4 +18,5 @@ public:
     [[nodiscard]] static float sbar();
     // A design point placed through the factors.
     [[nodiscard]] static engine::Vec2 point(float x, float y);
+    [[nodiscard]] static engine::Vec2 point(engine::Vec2 designPoint);
 };

@@ -3,42 +3,26 @@
 #include "core/Globals.h"
 #include "core/Layout.h"
 #include "core/SkeletonLoader.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Repeat.h"
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/ScaleTo.h"
-#include "engine/actions/Sequence.h"
+#include "kit/ButtonPulse.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/RandomSource.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/KeyListener.h"
 #include "engine/input/MultiTouchListener.h"
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "skeleton/SkeletonNode.h"
 
-namespace {
+GameLayer::GameLayer() : GameKit(engine()) {}
 
-engine::Engine& theEngine() {
-    return engine::Engine::current();
+void GameLayer::keyPadTouch() {
+    setKeyboardEnabled(true);
 }
 
-}  // namespace
-
-void GameLayer::playEffect(const std::string& file) {
-    theEngine().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
-uint32_t GameLayer::nextRandom() {
-    return theEngine().random().next();
-}
-
-const char* GameLayer::oneOf(const SoundFiles& files) {
-    return files[nextRandom() % files.size()];
+void GameLayer::scheduleKeyPadTouch() {
+    scheduleOnce([this] { keyPadTouch(); }, 3.0f, "keyPadTouch");
 }
 
 void GameLayer::listenToTouches(bool swallow) {
@@ -54,7 +38,7 @@ void GameLayer::listenToTouches(bool swallow) {
     };
     listener->onTouchEnded = [this](engine::Touch* touch) { endTouch(*touch); };
     listener->onTouchCancelled = [this](engine::Touch* touch) { endTouch(*touch); };
-    theEngine().input().addTouchListener(listener, this);
+    engine().input().addTouchListener(listener, this);
 }
 
 void GameLayer::listenToFirstTouches() {
@@ -73,11 +57,11 @@ void GameLayer::listenToFirstTouches() {
     listener->onTouchesCancelled = [this](const std::vector<engine::Touch*>& touches) {
         endTouch(*touches.front());
     };
-    theEngine().input().addMultiTouchListener(listener, this);
+    engine().input().addMultiTouchListener(listener, this);
 }
 
 void GameLayer::listenToKeys() {
-    theEngine().input().addKeyListener(engine::KeyListener::createForOwnerLayer(), this);
+    engine().input().addKeyListener(engine::KeyListener::createForOwnerLayer(), this);
 }
 
 void GameLayer::trackTouch(const engine::Touch& touch) {
@@ -86,13 +70,8 @@ void GameLayer::trackTouch(const engine::Touch& touch) {
 
 void GameLayer::endTouch(const engine::Touch& touch) {
     trackTouch(touch);
-    theEngine().log().debug("X: %.0f, Y: %.0f", m_touchPoint.x, m_touchPoint.y);
+    engine().log().debug("X: %.0f, Y: %.0f", m_touchPoint.x, m_touchPoint.y);
     touchEnded(m_touchPoint);
-}
-
-bool GameLayer::isHit(const engine::Node* node, engine::Vec2 point) {
-    const engine::Rect box = node->boundingBox();
-    return box.size.width > 0 && box.size.height > 0 && box.containsPoint(point);
 }
 
 engine::Sprite* GameLayer::addSprite(const std::string& file, engine::Vec2 position, engine::Vec2 scale,
@@ -105,17 +84,13 @@ engine::Sprite* GameLayer::addSprite(const std::string& file, engine::Vec2 posit
     return sprite;
 }
 
-engine::Vec2 GameLayer::placed(engine::Vec2 designPoint) {
-    return Layout::point(designPoint.x, designPoint.y);
-}
-
 engine::Sprite* GameLayer::addPlacedSprite(const std::string& file, engine::Vec2 designPoint,
                                            int localZOrder) {
-    return addSprite(file, placed(designPoint), {Layout::sx(), Layout::sy()}, localZOrder);
+    return addSprite(file, Layout::point(designPoint), {Layout::sx(), Layout::sy()}, localZOrder);
 }
 
 engine::Sprite* GameLayer::addBackground(const std::string& file) {
-    const engine::Size window = theEngine().director().winSize();
+    const engine::Size window = engine().director().winSize();
     return addSprite(file, {window.width / 2, window.height / 2}, {Layout::sx(), Layout::sy()});
 }
 
@@ -123,10 +98,7 @@ engine::Sprite* GameLayer::addCornerButton(const std::string& file) {
     const float s = Layout::sbar();
     engine::Sprite* button = addSprite(
         file, {66 * Layout::sx() - 2.5f * static_cast<float>(I5_Width), 708 * Layout::sy()}, {s, s});
-    engine::Sequence* swell =
-        engine::Sequence::create({engine::ScaleTo::create(0.2f, s + 0.1f), engine::ScaleTo::create(0.2f, s)});
-    button->runAction(engine::RepeatForever::create(
-        engine::Sequence::create({engine::DelayTime::create(1.0f), engine::Repeat::create(swell, 2)})));
+    button->runAction(ButtonPulse::swellTwiceEvery(1.0f));
     return button;
 }
 
@@ -140,18 +112,6 @@ skeleton::SkeletonNode* GameLayer::addSkeleton(const std::string& name, const st
     node->setScaleY(scale.y);
     addChild(node, localZOrder);
     return node;
-}
-
-engine::ParticleSystem* GameLayer::makeBurst(const std::string& file, engine::Vec2 point) {
-    engine::ParticleSystem* burst = engine::ParticleSystem::create(file);
-    setFullScale(burst);
-    burst->setPosition(point);
-    return burst;
-}
-
-void GameLayer::setFullScale(engine::Node* node) {
-    node->setScaleX(Layout::sx());
-    node->setScaleY(Layout::sy());
 }
 
 void GameLayer::narrowForWideScreen(engine::Sprite* background, float backgroundScaleX) {
@@ -168,6 +128,6 @@ void GameLayer::openForInput(engine::Sprite* background, float backgroundScaleX)
 
 void GameLayer::leaveFor(engine::Scene* scene, float fade) {
     setKeyboardEnabled(false);
-    theEngine().audio().stopAllEffects();
-    theEngine().director().replaceSceneWithFade(scene, fade);
+    engine().audio().stopAllEffects();
+    engine().director().replaceSceneWithFade(scene, fade);
 }

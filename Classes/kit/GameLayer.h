@@ -1,15 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/core/Vec2.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "kit/GameKit.h"
 
 namespace engine {
-class ParticleSystem;
 class Sprite;
 struct Touch;
 }  // namespace engine
@@ -19,10 +17,13 @@ class SkeletonNode;
 
 // The common ground of every screen, menus and levels alike: the scene that holds it, the touch listener
 // with the point of the latest touch in the layer's own space and the end of every touch written to the
-// debug log, the builders of the node tree (every node made is a child of the layer, which owns it),
-// sounds and random choices, and leaving for another scene.
-class GameLayer : public engine::Layer {
+// debug log, the builders of the node tree (every node made is a child of the layer, which owns it), the
+// kit of its engine (sounds, random choices, hit tests, bursts), the back key's switch and leaving for
+// another scene.
+class GameLayer : public engine::Layer, protected GameKit {
 public:
+    GameLayer();
+
     // A new scene holding a new Screen (made by Screen::create()); an empty scene when that fails.
     template <typename Screen>
     static engine::Scene* sceneHolding() {
@@ -32,19 +33,13 @@ public:
         return scene;
     }
 
-    using SoundFiles = std::vector<const char*>;
-
-    // An effect played once at pitch 1, pan 0, gain 1.
-    static void playEffect(const std::string& file);
-    // One number from the game's random source.
-    static uint32_t nextRandom();
-    // One of files, drawn with one random number modulo their count.
-    static const char* oneOf(const SoundFiles& files);
-    // Whether point, in node's parent's space, lies in node's box. A node at scale 0 (a board not yet
-    // popped in) has a box of no size, which nothing can hit.
-    [[nodiscard]] static bool isHit(const engine::Node* node, engine::Vec2 point);
+    // Timer callback: the back key on through the layer's own switch.
+    void keyPadTouch();
 
 protected:
+    // The layer's kit, for the parts it hands it to.
+    [[nodiscard]] GameKit kit() const { return *this; }
+
     // A one-by-one listener on this layer: touchBegan claims the touch by returning true, and only the
     // claimed touch moves and ends; a swallowing one hides the touch from every listener below.
     void listenToTouches(bool swallow = false);
@@ -54,6 +49,8 @@ protected:
     // A key-release listener on this layer: every key reaches onKeyReleased while the layer runs, whether
     // its key switch is on or off.
     void listenToKeys();
+    // keyPadTouch once, 3 s from now: the screens that open on a spoken line take the key a while later.
+    void scheduleKeyPadTouch();
     // Each gets the touch point in the layer's space; a cancelled touch ends like a lifted one.
     virtual bool touchBegan(engine::Vec2 point) {
         (void)point;
@@ -65,8 +62,6 @@ protected:
 
     engine::Sprite* addSprite(const std::string& file, engine::Vec2 position, engine::Vec2 scale,
                               int localZOrder = 0);
-    // A design point through the layout factors.
-    [[nodiscard]] static engine::Vec2 placed(engine::Vec2 designPoint);
     // At a design point through the layout factors, at full scale.
     engine::Sprite* addPlacedSprite(const std::string& file, engine::Vec2 designPoint, int localZOrder = 0);
     // Centred and stretched over the window.
@@ -76,10 +71,6 @@ protected:
     engine::Sprite* addCornerButton(const std::string& file);
     skeleton::SkeletonNode* addSkeleton(const std::string& name, const std::string& animation, bool loop,
                                         engine::Vec2 position, engine::Vec2 scale, int localZOrder = 0);
-    // A particle system at full scale at point; not yet added.
-    static engine::ParticleSystem* makeBurst(const std::string& file, engine::Vec2 point);
-    // The layout factors as the node's scale.
-    static void setFullScale(engine::Node* node);
     // The wide-screen layout: everything narrowed about the centre while the background, widened by
     // backgroundScaleX, still fills it.
     void narrowForWideScreen(engine::Sprite* background, float backgroundScaleX = 1.25f);

@@ -1,18 +1,13 @@
 #include "kit/ParticleSetup.h"
 
 #include "core/Layout.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/Engine.h"
+#include "kit/GameKit.h"
 #include "engine/scene/ParticleSystem.h"
 
 namespace {
 
 constexpr int kToolBurstZOrder = 10000;
 constexpr int kPhaseBurstZOrder = 100000;
-
-void playEffect(const char* file) {
-    engine::Engine::current().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
 
 // Scaled to the screen.
 engine::ParticleSystem* burstFrom(const char* file) {
@@ -60,7 +55,7 @@ void ParticleSetup::fireBurst(bool toolSound) {
 
 void ParticleSetup::fireToolBurst(bool withSound) {
     if (withSound)
-        playEffect("particle 1.mp3");
+        GameKit(engine()).playEffect("particle 1.mp3");
     engine::ParticleSystem* burst = burstFrom("ToolCompleteParticle1.plist");
     burst->setPosition(m_burstPosition);
     addChild(burst, kToolBurstZOrder);
@@ -68,7 +63,7 @@ void ParticleSetup::fireToolBurst(bool withSound) {
 }
 
 void ParticleSetup::firePhaseBurst() {
-    playEffect("particle 2.mp3");
+    GameKit(engine()).playEffect("particle 2.mp3");
     engine::ParticleSystem* burst = burstFrom("PhaseCompleteParticle.plist");
     burst->setPosition(Layout::point(512, 384));
     addChild(burst, kPhaseBurstZOrder);

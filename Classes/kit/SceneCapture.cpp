@@ -27,9 +27,9 @@ void shareOnceSaved(engine::Node& runner) {
 
 void SceneCapture::shareLayer(engine::Node& layer, engine::Node& runner,
                               const std::function<void(bool)>& showParts) {
-    engine::Engine& theEngine = engine::Engine::current();
-    theEngine.images().removeUnusedImages();
-    const engine::Size window = theEngine.director().winSize();
+    engine::Engine& game = layer.engine();
+    game.images().removeUnusedImages();
+    const engine::Size window = game.director().winSize();
     engine::RenderTarget* target =
         engine::RenderTarget::create(static_cast<int>(window.width), static_cast<int>(window.height));
     const float scaleX = layer.scaleX();

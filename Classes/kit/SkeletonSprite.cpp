@@ -10,17 +10,17 @@
 
 namespace {
 
-void report(const char* message) {
-    engine::Engine::current().log().assertion("%s", message);
+void report(engine::Engine& engine, const char* message) {
+    engine.log().assertion("%s", message);
 }
 
 // Null, after reporting refusal, for a null file; null for an image that cannot be loaded.
-engine::Image* imageOf(const char* file, const char* refusal) {
+engine::Image* imageOf(engine::Engine& engine, const char* file, const char* refusal) {
     if (!file) {
-        report(refusal);
+        report(engine, refusal);
         return nullptr;
     }
-    return engine::Engine::current().images().image(file);
+    return engine.images().image(file);
 }
 
 engine::Rect wholeOf(const engine::Image& image) {
@@ -57,13 +57,13 @@ SkeletonSprite* SkeletonSprite::adopted(SkeletonSprite* sprite, bool initialised
 }
 
 bool SkeletonSprite::initWithFile(const char* file, skeleton::SkeletonNode* skeleton) {
-    engine::Image* image = imageOf(file, "Invalid filename for sprite");
+    engine::Image* image = imageOf(engine(), file, "Invalid filename for sprite");
     return image && initWithImage(*image, wholeOf(*image), skeleton);
 }
 
 bool SkeletonSprite::initWithFile(const char* file, const engine::Rect& rect,
                                   skeleton::SkeletonNode* skeleton) {
-    engine::Image* image = imageOf(file, "");
+    engine::Image* image = imageOf(engine(), file, "");
     return image && initWithImage(*image, rect, skeleton);
 }
 
@@ -80,7 +80,7 @@ bool SkeletonSprite::initWithImage(engine::Image& image, const engine::Rect& rec
 void SkeletonSprite::AttachBone(const char* name) {
     const skeleton::Bone* bone = m_skeleton && name ? m_skeleton->findBone(name) : nullptr;
     if (!bone) {
-        report("Argument must be non-NULL, Can not find Bone");
+        report(engine(), "Argument must be non-NULL, Can not find Bone");
         return;
     }
     m_bone = bone;
@@ -103,7 +103,7 @@ void SkeletonSprite::ExcludedAnimationInList(const std::string& name) {
     const std::vector<std::string> animations =
         m_skeleton ? m_skeleton->animationNames() : std::vector<std::string>();
     if (std::find(animations.begin(), animations.end(), name) == animations.end())
-        report("Invalid Animation Name");
+        report(engine(), "Invalid Animation Name");
     m_excludedAnimations.push_back(name);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Node.h"
 
 SoundAction* SoundAction::create(const std::string& file, float duration, int loop) {
     return engine::createAutoreleased<SoundAction>(file, duration, loop);
@@ -24,11 +25,12 @@ SoundAction* SoundAction::reverse() const {
 
 void SoundAction::startWithTarget(engine::Node* target) {
     IntervalAction::startWithTarget(target);
-    const int id = engine::Engine::current().audio().playEffect(m_fileName, m_loop != 0, 1.0f, 0.0f, 1.0f);
+    const int id = target->engine().audio().playEffect(m_fileName, m_loop != 0, 1.0f, 0.0f, 1.0f);
     m_effectId = static_cast<uint32_t>(id);
 }
 
 void SoundAction::stop() {
+    engine::Audio& audio = m_target->engine().audio();
     IntervalAction::stop();
-    engine::Engine::current().audio().stopEffect(static_cast<int>(m_effectId));
+    audio.stopEffect(static_cast<int>(m_effectId));
 }

@@ -13,7 +13,6 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
@@ -27,10 +26,6 @@ namespace {
 
 constexpr float kHomeFade = 1.0f;
 constexpr float kBoardPopInterval = 0.2f;
-
-engine::Engine& theEngine() {
-    return engine::Engine::current();
-}
 
 }  // namespace
 
@@ -117,27 +112,23 @@ void Level_Selection::goHome() {
     m_homeButton->runAction(engine::Sequence::create(
         {engine::ScaleTo::create(0.1f, s * 1.1f), engine::ScaleTo::create(0.1f, s * 1.2f)}));
     setTouchEnabled(false);
-    theEngine().audio().playEffect("Other button.mp3");
-    theEngine().director().replaceSceneWithFade(Main_Screen::scene(), kHomeFade);
+    playEffect("Other button.mp3");
+    engine().director().replaceSceneWithFade(Main_Screen::scene(), kHomeFade);
 }
 
 void Level_Selection::chooseBoard(int index) {
     setKeyboardEnabled(false);
     setTouchEnabled(false);
-    theEngine().audio().playEffect("particle 1.mp3");
+    playEffect("particle 1.mp3");
     MyEffect::SimpleJelly(m_boards[index], 0.1f, 0.1f);
-    engine::ParticleSystem* burst = engine::ParticleSystem::create("ToolCompleteParticle1.plist");
-    burst->setScaleX(Layout::sx());
-    burst->setScaleY(Layout::sy());
-    burst->setPosition(m_boardPositions[index]);
-    addChild(burst, 100);
+    addChild(makeBurst("ToolCompleteParticle1.plist", m_boardPositions[index]), 100);
     Selected_Level = index + 1;
     scheduleOnce([this] { OpenPhase(); }, 0.2f, "OpenPhase");
 }
 
 void Level_Selection::OpenPhase() {
     demoClass::QOZPromotion_HideMoreButton();
-    theEngine().director().replaceSceneWithFade(
+    engine().director().replaceSceneWithFade(
         SceneRegistry::firstScene(Selected_Level, SceneRegistry::Entry::FromLevelSelection), 1.0f);
 }
 

@@ -9,32 +9,23 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseBackInOut.h"
-#include "engine/actions/EaseBackOut.h"
 #include "engine/actions/JumpBy.h"
 #include "engine/actions/MoveTo.h"
-#include "engine/actions/Repeat.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
-#include "engine/core/RandomSource.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "kit/ButtonPulse.h"
 #include "menus/Level_Selection.h"
 #include "skeleton/SkeletonNode.h"
 
 namespace {
 
 constexpr std::array kJumpingTitleLanguages{54, 13, 19, 10, 15, 34, 41, 29, 26, 2, 21};
-
-engine::Engine& theEngine() {
-    return engine::Engine::current();
-}
-void click() {
-    theEngine().audio().playEffect("Other button.mp3");
-}
 
 bool titleJumps() {
     return std::find(kJumpingTitleLanguages.begin(), kJumpingTitleLanguages.end(), LanguageID) !=
@@ -51,18 +42,7 @@ void slideIn(engine::Node* node, float delay, float duration, engine::Vec2 place
 }
 
 void pressBounce(engine::Node* button) {
-    const float rest = Layout::sbar();
-    button->runAction(engine::EaseBackOut::create(engine::Sequence::create(
-        {engine::ScaleTo::create(0.5f, rest * 0.9f), engine::ScaleTo::create(0.5f, rest)})));
-}
-
-// Forever: wait, then two quick swells.
-void pulseEvery(engine::Node* button, float wait) {
-    const float rest = Layout::sbar();
-    engine::Sequence* swell = engine::Sequence::create(
-        {engine::ScaleTo::create(0.2f, rest * 1.1f), engine::ScaleTo::create(0.2f, rest)});
-    button->runAction(engine::RepeatForever::create(
-        engine::Sequence::create({engine::DelayTime::create(wait), engine::Repeat::create(swell, 2)})));
+    button->runAction(ButtonPulse::press());
 }
 
 }  // namespace
@@ -80,7 +60,7 @@ bool Main_Screen::init() {
         return false;
     setKeyboardEnabled(true);
     setTouchEnabled(true);
-    theEngine().audio().playBackgroundMusic("MUSIC.mp3", true);
+    engine().audio().playBackgroundMusic("MUSIC.mp3", true);
     resetDressUp();
     m_titleBusy = true;
     m_background = addBackground("main_Ipadbg.png");
@@ -158,9 +138,9 @@ void Main_Screen::buildDressedPets() {
 }
 
 void Main_Screen::ButtonEffect() {
-    pulseEvery(m_playButton, 2);
-    pulseEvery(m_musicButton, 3);
-    pulseEvery(m_effectsButton, 5);
+    m_playButton->runAction(ButtonPulse::swellTwiceEvery(2));
+    m_musicButton->runAction(ButtonPulse::swellTwiceEvery(3));
+    m_effectsButton->runAction(ButtonPulse::swellTwiceEvery(5));
 }
 
 void Main_Screen::jumpTitle() {
@@ -175,7 +155,7 @@ void Main_Screen::RandomExp(float) {
         {"Idle", "Happy", "Happy_EB", "Idle_Eb", "Down"},
         {"Idle_Eb", "Happy_EB", "Happy", "Idle", "idle"},
     };
-    const uint32_t r = theEngine().random().next() & 3;
+    const uint32_t r = nextRandom() & 3;
     for (int character = 0; character < CharacterCount; ++character)
         m_characters[character]->addAnimation(1, kExpressions[r][character], false, 0);
 }
@@ -185,13 +165,13 @@ void Main_Screen::titleSoundon() {
 }
 
 void Main_Screen::show_popup() {
-    theEngine().audio().stopAllEffects();
+    engine().audio().stopAllEffects();
     demoClass::QOZPromotion_ShowMoreButton();
     demoClass::QOZPromotion_ShowHomeScreenPopup(true);
 }
 
 void Main_Screen::OpenPhase() {
-    theEngine().director().replaceSceneWithFade(Level_Selection::scene(), 1.0f);
+    engine().director().replaceSceneWithFade(Level_Selection::scene(), 1.0f);
 }
 
 bool Main_Screen::touchBegan(engine::Vec2 point) {
@@ -209,21 +189,21 @@ void Main_Screen::switchEffects() {
     if (isEffect_SoundOn) {
         pressBounce(m_effectsButton);
         isEffect_SoundOn = false;
-        theEngine().audio().setEffectsVolume(0);
+        engine().audio().setEffectsVolume(0);
         m_effectsButton->setImage("Setting_4_2.png");
     } else {
-        click();
+        playEffect("Other button.mp3");
         m_effectsButton->setImage("Setting_4_1.png");
         pressBounce(m_effectsButton);
         isEffect_SoundOn = true;
-        theEngine().audio().setEffectsVolume(1.0f);
+        engine().audio().setEffectsVolume(1.0f);
     }
 }
 
 void Main_Screen::play(engine::Vec2 point) {
     setTouchEnabled(false);
     pressBounce(m_playButton);
-    theEngine().audio().playEffect("particle 1.mp3");
+    engine().audio().playEffect("particle 1.mp3");
     engine::ParticleSystem* burst = engine::ParticleSystem::create("ToolCompleteParticle1.plist");
     burst->setPosition(point);
     addChild(burst, 10);
@@ -231,11 +211,11 @@ void Main_Screen::play(engine::Vec2 point) {
 }
 
 void Main_Screen::switchMusic() {
-    click();
+    playEffect("Other button.mp3");
     isBackground_SoundOn = !isBackground_SoundOn;
     m_musicButton->setImage(isBackground_SoundOn ? "main_Sound_On.png" : "main_Sound_Off.png");
     pressBounce(m_musicButton);
-    theEngine().audio().setBackgroundMusicVolume(isBackground_SoundOn ? 1.0f : 0.0f);
+    engine().audio().setBackgroundMusicVolume(isBackground_SoundOn ? 1.0f : 0.0f);
 }
 
 void Main_Screen::bounceTitle(engine::Vec2 point) {

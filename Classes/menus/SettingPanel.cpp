@@ -6,7 +6,6 @@
 #include "core/Layout.h"
 #include "engine/actions/EaseBackOut.h"
 #include "engine/actions/MoveTo.h"
-#include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/Audio.h"
@@ -16,8 +15,10 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "kit/ButtonPulse.h"
+#include "kit/GameKit.h"
 #include "kit/SceneCapture.h"
-#include "menus/DressUpPanelHooks.h"
+#include "menus/SettingPanelHooks.h"
 #include "menus/Level_Selection.h"
 #include "menus/SceneRegistry.h"
 
@@ -31,16 +32,6 @@ constexpr float kUnfoldTime = 1.0f;
 constexpr float kEnableDelay = 2.0f;
 constexpr float kShareLock = 3.0f;
 const char* const kEnableKey = "EnabledPanel";
-
-engine::Engine& theEngine() {
-    return engine::Engine::current();
-}
-engine::Size window() {
-    return theEngine().director().winSize();
-}
-void click() {
-    theEngine().audio().playEffect("Other button.mp3");
-}
 
 engine::MenuItemImage* makeButton(const std::string& file, int tag, SettingPanel* panel) {
     engine::MenuItemImage* button = engine::MenuItemImage::create(
@@ -79,7 +70,7 @@ SettingPanel* SettingPanel::create() {
 bool SettingPanel::init() {
     if (!Layer::init())
         return false;
-    const engine::Size size = window();
+    const engine::Size size = engine().director().winSize();
     if (size.width > size.height) {
         if (isIphone5) {
             setPosition(-44, 0);
@@ -96,7 +87,7 @@ void SettingPanel::setSettingPanel([[maybe_unused]] bool previous, bool next, in
     m_layout = layout;
     const float sx = Layout::sx();
     const float sy = Layout::sy();
-    const engine::Size size = window();
+    const engine::Size size = engine().director().winSize();
     const engine::Vec2 stacked{static_cast<float>(50 - m_inset / 2) * sx, size.height - 55 * sy};
     for (int i = 0; i < 5; ++i) {
         m_panelItems[i] = makeButton(panelImage(i + 1), Gear + i, this);
@@ -124,6 +115,10 @@ void SettingPanel::setSettingPanel([[maybe_unused]] bool previous, bool next, in
     DisabledPanel();
     m_nextPresent = next;
     m_open = 0;
+}
+
+void SettingPanel::click() {
+    GameKit(engine()).playEffect("Other button.mp3");
 }
 
 void SettingPanel::HideSettingPanel() {
@@ -157,10 +152,8 @@ void SettingPanel::OpenSettingPanel() {
     m_panelItems[1]->stopAllActions();
     if (!m_nextPresent)
         return;
-    const float rest = Layout::sbar();
     stopAtRest(m_nextButton);
-    m_nextButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::ScaleTo::create(0.3f, rest * 0.9f), engine::ScaleTo::create(0.3f, rest)})));
+    m_nextButton->runAction(ButtonPulse::forever(0.3f));
 }
 
 void SettingPanel::ActionOnSettingPanel(engine::MenuItemImage* item) {
@@ -233,23 +226,22 @@ void SettingPanel::unfoldRow() {
 }
 
 void SettingPanel::openLevelSelection() {
-    if (Selected_Level == 4)
-        if (auto* dressUp = dynamic_cast<DressUpPanelHooks*>(parent()))
-            dressUp->SetClothman();
+    if (m_hooks)
+        m_hooks->saveBeforeLeaving();
     lockForLeaving();
-    theEngine().audio().stopAllEffects();
+    engine().audio().stopAllEffects();
     click();
-    theEngine().director().replaceSceneWithFade(Level_Selection::scene(), kLeaveFade);
+    engine().director().replaceSceneWithFade(Level_Selection::scene(), kLeaveFade);
 }
 
 void SettingPanel::switchMusic() {
     isBackground_SoundOn = !isBackground_SoundOn;
     if (!isBackground_SoundOn) {
-        theEngine().audio().setBackgroundMusicVolume(0);
+        engine().audio().setBackgroundMusicVolume(0);
         click();
     } else {
         click();
-        theEngine().audio().setBackgroundMusicVolume(1.0f);
+        engine().audio().setBackgroundMusicVolume(1.0f);
     }
     showImage(m_panelItems[2], isBackground_SoundOn ? "Setting_3_1.png" : "Setting_3_2.png");
 }
@@ -257,7 +249,7 @@ void SettingPanel::switchMusic() {
 void SettingPanel::switchEffects() {
     isEffect_SoundOn = !isEffect_SoundOn;
     showImage(m_panelItems[3], isEffect_SoundOn ? "Setting_4_1.png" : "Setting_4_2.png");
-    theEngine().audio().setEffectsVolume(isEffect_SoundOn ? 1.0f : 0.0f);
+    engine().audio().setEffectsVolume(isEffect_SoundOn ? 1.0f : 0.0f);
     // Only a click that can be heard is played.
     if (isEffect_SoundOn)
         click();
@@ -270,15 +262,10 @@ void SettingPanel::capture() {
     engine::Node* scene = parent();
     if (!scene)
         return;
-    auto* dressUp = Selected_Level == 4 ? dynamic_cast<DressUpPanelHooks*>(scene) : nullptr;
-    SceneCapture::shareLayer(*scene, *this, [this, dressUp](bool shown) {
+    SceneCapture::shareLayer(*scene, *this, [this](bool shown) {
         setVisible(shown);
-        if (!dressUp)
-            return;
-        if (shown)
-            dressUp->showall();
-        else
-            dressUp->hideall();
+        if (m_hooks)
+            m_hooks->showInPicture(shown);
     });
 }
 
@@ -288,7 +275,7 @@ void SettingPanel::share_Manage() {
 
 void SettingPanel::goPrevious() {
     prepareLeaving(true);
-    theEngine().log().debug("PREVIOUS");
+    engine().log().debug("PREVIOUS");
     disableForLeaving(true);
     scheduleOnce([this] { prev_method(); }, kLeaveDelay, "prev_method");
 }
@@ -297,7 +284,7 @@ void SettingPanel::goNext() {
     prepareLeaving(false);
     disableForLeaving(false);
     scheduleOnce([this] { next_method(); }, kLeaveDelay, "next_method");
-    theEngine().log().debug("NEXT");
+    engine().log().debug("NEXT");
 }
 
 void SettingPanel::prepareLeaving(bool previous) {
@@ -305,7 +292,7 @@ void SettingPanel::prepareLeaving(bool previous) {
         if (auto* scene = dynamic_cast<engine::Layer*>(parent()))
             scene->setKeyboardEnabled(false);
     setKeyboardEnabled(false);
-    theEngine().audio().stopAllEffects();
+    engine().audio().stopAllEffects();
     click();
 }
 
@@ -338,8 +325,8 @@ void SettingPanel::openNeighbour(bool previous) {
         scene->unscheduleAllCallbacks();
         scene->stopAllActions();
     }
-    theEngine().audio().stopAllEffects();
+    engine().audio().stopAllEffects();
     Selected_Level = level;
-    theEngine().director().replaceSceneWithFade(
+    engine().director().replaceSceneWithFade(
         SceneRegistry::firstScene(level, SceneRegistry::Entry::FromNeighbour), kLeaveFade);
 }

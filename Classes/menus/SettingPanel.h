@@ -8,10 +8,11 @@ namespace engine {
 class Menu;
 class MenuItemImage;
 }  // namespace engine
+class SettingPanelHooks;
 
 // The panel every level carries: a gear that unfolds level selection, music, sound effects and share, plus
 // previous- and next-level buttons. Its parent must be the level's layer, which owns the panel; previous,
-// next and capture act on that parent.
+// next and capture act on that parent, and ask the level what its hooks say.
 class SettingPanel : public engine::Layer {
 public:
     static SettingPanel* create();
@@ -19,6 +20,9 @@ public:
 
     // Builds the buttons; levels call it with (true, true, 1) right after adding the panel at z-order 1000.
     void setSettingPanel(bool previous, bool next, int layout);
+    // The level that carries the panel, asked before leaving and around a shared picture; null asks
+    // nothing. Not owned: the level owns the panel.
+    void setHooks(SettingPanelHooks* hooks) { m_hooks = hooks; }
     // The whole menu.
     void HideSettingPanel();
     void ShowSettingPanel();
@@ -43,6 +47,8 @@ public:
     [[nodiscard]] bool isShareBusy() const { return m_shareBusy; }
 
 private:
+    // Plays "Other button.mp3".
+    void click();
     void enableRow(bool enabled);
     void toggleRow();
     void foldRow();
@@ -61,6 +67,7 @@ private:
     void lockForLeaving();
     void openNeighbour(bool previous);
 
+    SettingPanelHooks* m_hooks = nullptr;
     int m_layout = 0;
     int m_inset = 0;
     bool m_shareBusy = false;

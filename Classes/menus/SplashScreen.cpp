@@ -22,6 +22,6 @@ bool SplashScreen::init() {
 }
 
 void SplashScreen::RunMyScene(float) {
-    engine::Engine::current().log().debug("New Mainscreen Is started");
-    engine::Engine::current().director().replaceScene(Main_Screen::scene());
+    engine().log().debug("New Mainscreen Is started");
+    engine().director().replaceScene(Main_Screen::scene());
 }

@@ -6,7 +6,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "kit/GameLayer.h"
+#include "kit/GameKit.h"
 #include "kit/MyEffect.h"
 
 namespace {
@@ -107,7 +107,7 @@ void CardStickerPanel::showNextPage() {
 }
 
 void CardStickerPanel::turnPage(int step, engine::MenuItemImage* pressed, engine::MenuItemImage* other) {
-    GameLayer::playEffect("Other button.mp3");
+    GameKit(engine()).playEffect("Other button.mp3");
     m_page += step;
     MyEffect::SimpleJelly(pressed, 0.1f, 0.1f);
     other->setOpacity(kLit);

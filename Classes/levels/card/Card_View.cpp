@@ -41,7 +41,7 @@ constexpr const char* kTapSound = "Tap button.mp3";
 // x offsets, in design points, at which each text style sits on the card.
 constexpr float kStyleOffsets[CardTextStyle::kStyles] = {0, -20, -10, 0, 0};
 
-const GameLayer::SoundFiles kAppreciationLines{"FABULOUS .mp3",  "GREAT .mp3",           "I LOVE IT .mp3",
+const GameKit::SoundFiles kAppreciationLines{"FABULOUS .mp3",  "GREAT .mp3",           "I LOVE IT .mp3",
                                                "MARVELOUS .mp3", "THAT'S AMAZING .mp3",  "VERY GOOD .mp3",
                                                "WONDERFUL .mp3", "WOW THIS IS NICE .mp3"};
 
@@ -84,23 +84,17 @@ Card_View* Card_View::create() {
     return engine::createAutoreleased<Card_View>();
 }
 
-Card_View::~Card_View() {
-    // The next card is built while this one still runs and may already have put its own layer there.
-    if (Card_particle == m_particles)
-        Card_particle = nullptr;
-}
-
 bool Card_View::init() {
     if (!initLevel(Settingcard))
         return false;
-    engine::Engine::current().audio().stopAllEffects();
+    engine().audio().stopAllEffects();
     setTouchEnabled(true);
     m_background = addBackground("card_ipad-background.png");
     // Level 1 has no level before it.
     settingPanel()->previousButton()->setPosition(kOffScreen);
-    m_particles = ParticleSetup::create();
-    addChild(m_particles, kAuxiliaryZOrder);
-    Card_particle = m_particles;
+    ParticleSetup* particles = ParticleSetup::create();
+    addChild(particles, kAuxiliaryZOrder);
+    m_particles.point(Card_particle, particles);
     m_hint = HintAnimation::create();
     addChild(m_hint, kAuxiliaryZOrder);
     addCard();
@@ -112,7 +106,7 @@ bool Card_View::init() {
     scheduleOnce([this] { ManageMultitouch(); }, 0, "ManageMultitouch");
     schedule([this](float) { PhaseComplate(); }, 0, "PhaseComplate");
     scheduleOnce([this] { first_vocal(); }, 1.0f, "first_vocal");
-    scheduleOnce([this] { keyPadTouch(); }, 3.0f, "keyPadTouch");
+    scheduleKeyPadTouch();
     listenToKeys();
     listenToFirstTouches();
     return true;
@@ -121,7 +115,7 @@ bool Card_View::init() {
 // --- building ---
 
 void Card_View::addCard() {
-    m_card = addSprite("card_1.png", placed({492, 489}), {0, Layout::sy()});
+    m_card = addSprite("card_1.png", Layout::point({492, 489}), {0, Layout::sy()});
     m_card->setVisible(false);
 }
 
@@ -134,7 +128,7 @@ void Card_View::addMainPanel() {
     frame->setPosition(503, 181);
     m_mainPanel->addChild(frame);
     m_cardButton = addButton(m_mainPanel, "Card_card_button.png", 276, kLit);
-    m_hint->BlinkHint(placed({315, 140}));
+    m_hint->BlinkHint(Layout::point({315, 140}));
     m_textButton = addButton(m_mainPanel, "Card_text_button.png", 508, kDimmed);
     m_stickerButton = addButton(m_mainPanel, "Card_sticker_button.png", 738, kDimmed);
 }
@@ -408,13 +402,5 @@ void Card_View::PhaseComplate() {
 }
 
 void Card_View::FullScreenParticle() {
-    m_particles->ResetParticle(true, placed({512, 768}), 0);
-}
-
-void Card_View::keyPadTouch() {
-    setKeyboardEnabled(true);
-}
-
-void Card_View::onKeyReleased(engine::Key /*key*/) {
-    leaveForLevelSelection();
+    m_particles->ResetParticle(true, Layout::point({512, 768}), 0);
 }

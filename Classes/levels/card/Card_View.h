@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/ScopedGlobal.h"
 #include "engine/core/Vec2.h"
 #include "levels/common/LevelLayer.h"
 
@@ -28,14 +29,12 @@ public:
     static engine::Scene* scene();
     // Null when the layer cannot be built.
     static Card_View* create();
-    ~Card_View() override;
     bool init() override;
 
     // Timer callbacks.
     void ManageMultitouch();
     void PhaseComplate();
     void first_vocal();
-    void keyPadTouch();
     void SetText();
     void AppriciationSND();
     void FullScreenParticle();
@@ -43,8 +42,6 @@ public:
     void main_nextPre(engine::MenuItemImage* item);
     // Parks every text style; the next text tap shows the first again.
     void textoutoffscreen();
-    // Any key leaves for the level selection.
-    void onKeyReleased(engine::Key key) override;
 
     [[nodiscard]] engine::Sprite* card() const { return m_card; }
     [[nodiscard]] engine::Layer* mainPanel() const { return m_mainPanel; }
@@ -96,7 +93,7 @@ private:
 
     engine::Sprite* m_background = nullptr;
     HintAnimation* m_hint = nullptr;
-    ParticleSetup* m_particles = nullptr;
+    ScopedGlobal<ParticleSetup> m_particles;  // a child, kept in Card_particle
     bool m_dragHintShown = false;
     bool m_cardChosen = false;
     bool m_textChosen = false;

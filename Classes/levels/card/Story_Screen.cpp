@@ -4,15 +4,13 @@
 #include "core/Layout.h"
 #include "core/MultiLanguage.h"
 #include "core/demoClass.h"
-#include "engine/actions/EaseBackOut.h"
-#include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
-#include "engine/actions/Sequence.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "kit/ButtonPulse.h"
 #include "kit/HintAnimation.h"
 #include "levels/card/Card_View.h"
 #include "menus/Level_Selection.h"
@@ -33,12 +31,6 @@ Story_Screen* Story_Screen::create() {
     return engine::createAutoreleased<Story_Screen>();
 }
 
-Story_Screen::~Story_Screen() {
-    // The next story screen is built while this one still runs and may already have put its hand there.
-    if (storyHInt && storyHInt->parent() == this)
-        storyHInt = nullptr;
-}
-
 bool Story_Screen::init() {
     if (!Layer::init())
         return false;
@@ -48,8 +40,9 @@ bool Story_Screen::init() {
     demoClass::QOZPromotion_ShowHomeScreenPopup(false);
     setTouchEnabled(true);
     m_background = addBackground("PillowBg_ipad_background.png");
-    storyHInt = HintAnimation::create();
-    addChild(storyHInt, kHintZOrder);
+    HintAnimation* hint = HintAnimation::create();
+    addChild(hint, kHintZOrder);
+    m_hint.point(storyHInt, hint);
     m_girl = addSkeleton("Girl", "idle", false, {451 * sx, 24 * sy}, {0.7f * sx, 0.7f * sy}, 2);
     schedule([this](float) { CharRandomEXP(); }, 1.0f, "CharRandomEXP");
     m_bubble = addSprite("Main_popup.png", {705 * sx - 50, 556 * sy}, {0, 0});
@@ -60,7 +53,7 @@ bool Story_Screen::init() {
         narrowForWideScreen(m_background, 1.5f);
     scheduleOnce([this] { PopupShow(); }, 1.0f, "PopupShow");
     scheduleOnce([this] { firstvocal(); }, 0.7f, "firstvocal");
-    scheduleOnce([this] { keyPadTouch(); }, 3.0f, "keyPadTouch");
+    scheduleKeyPadTouch();
     listenToKeys();
     listenToTouches();
     return true;
@@ -91,15 +84,9 @@ void Story_Screen::PopupShow() {
 }
 
 void Story_Screen::ManageTouch() {
-    const float rest = Layout::sbar();
-    m_nextButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::ScaleTo::create(0.2f, rest * 0.9f), engine::ScaleTo::create(0.2f, rest)})));
-    storyHInt->BlinkHint({963 * Layout::sx() + static_cast<float>(I5_Width), 140 * Layout::sy()});
+    m_nextButton->runAction(ButtonPulse::forever(0.2f));
+    m_hint->BlinkHint({963 * Layout::sx() + static_cast<float>(I5_Width), 140 * Layout::sy()});
     m_ready = true;
-}
-
-void Story_Screen::keyPadTouch() {
-    setKeyboardEnabled(true);
 }
 
 void Story_Screen::CharRandomEXP() {
@@ -114,20 +101,18 @@ bool Story_Screen::touchBegan(engine::Vec2 point) {
 }
 
 void Story_Screen::goOn() {
-    engine::Engine::current().audio().stopAllEffects();
+    engine().audio().stopAllEffects();
     setKeyboardEnabled(false);
     playEffect("Other button.mp3");
     m_ready = false;
     playEffect("play button.mp3");
-    const float rest = Layout::sbar();
-    m_nextButton->runAction(engine::EaseBackOut::create(engine::Sequence::create(
-        {engine::ScaleTo::create(0.5f, rest * 0.9f), engine::ScaleTo::create(0.5f, rest)})));
-    storyHInt->HideHint();
+    m_nextButton->runAction(ButtonPulse::press());
+    m_hint->HideHint();
     scheduleOnce([this] { OpenPhase(); }, 0.2f, "OpenPhase");
 }
 
 void Story_Screen::OpenPhase() {
-    engine::Engine::current().director().replaceSceneWithFade(Card_View::scene(), kFade);
+    engine().director().replaceSceneWithFade(Card_View::scene(), kFade);
 }
 
 void Story_Screen::onKeyReleased(engine::Key /*key*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScopedGlobal.h"
 #include "kit/GameLayer.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ class Sprite;
 namespace skeleton {
 class SkeletonNode;
 }
+class HintAnimation;
 
 // Level 1 opens here: the girl says she wants to invite the pets, a speech bubble tells the story, and a
 // pulsing next button under a blinking hand leads to the invitation card. Every node below is a child of
@@ -20,14 +22,12 @@ public:
     static engine::Scene* scene();
     // Null when the layer cannot be built.
     static Story_Screen* create();
-    ~Story_Screen() override;
     bool init() override;
 
     // Timer callbacks.
     void firstvocal();
     void PopupShow();
     void ManageTouch();
-    void keyPadTouch();
     void CharRandomEXP();
     void OpenPhase();
     // Any key leaves for the level selection.
@@ -49,5 +49,6 @@ private:
     engine::Sprite* m_bubble = nullptr;
     engine::Label* m_storyLabel = nullptr;
     engine::Sprite* m_nextButton = nullptr;
-    bool m_ready = false;  // taps on next are accepted
+    ScopedGlobal<HintAnimation> m_hint;  // a child, kept in storyHInt
+    bool m_ready = false;                // taps on next are accepted
 };

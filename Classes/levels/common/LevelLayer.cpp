@@ -1,7 +1,5 @@
 #include "levels/common/LevelLayer.h"
 
-#include <utility>
-
 #include "menus/Level_Selection.h"
 #include "menus/SettingPanel.h"
 
@@ -12,32 +10,28 @@ constexpr float kBackKeyFade = 1.0f;
 
 }  // namespace
 
-LevelLayer::~LevelLayer() {
-    // A later level may already have put its own panel there.
-    if (m_panelSlot && *m_panelSlot == m_panel)
-        *m_panelSlot = nullptr;
-}
-
-bool LevelLayer::initLevel(SettingPanel*& panelSlot) {
+bool LevelLayer::initLevel(SettingPanel*& panelGlobal) {
     if (!Layer::init())
         return false;
-    m_panel = SettingPanel::create();
-    addChild(m_panel, kSettingPanelZOrder);
-    m_panel->setSettingPanel(true, true, 1);
-    panelSlot = m_panel;
-    m_panelSlot = &panelSlot;
+    SettingPanel* panel = SettingPanel::create();
+    addChild(panel, kSettingPanelZOrder);
+    panel->setSettingPanel(true, true, 1);
+    panel->setHooks(this);
+    m_panel.point(panelGlobal, panel);
     return true;
 }
 
-void LevelLayer::leaveForLevelSelection() {
-    leaveFor(Level_Selection::scene(), kBackKeyFade);
+LevelServices LevelLayer::services() {
+    return {*this, *m_panel.get()};
 }
 
-bool LevelLayer::takeVoiceLock(bool& busy, float seconds, const std::string& releaseKey,
-                               std::function<void()> release) {
-    if (busy)
-        return false;
-    scheduleOnce(std::move(release), seconds, releaseKey);
-    busy = true;
-    return true;
+engine::Scene* LevelLayer::backKeyScene() {
+    return Level_Selection::scene();
+}
+
+void LevelLayer::onKeyReleased(engine::Key /*key*/) {
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    leaveFor(backKeyScene(), kBackKeyFade);
 }

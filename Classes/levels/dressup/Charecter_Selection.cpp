@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Globals.h"
+#include "core/Layout.h"
 #include "core/MultiLanguage.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -41,10 +42,6 @@ struct ContainerPlace {
 const std::array<ContainerPlace, 4> kContainers{
     {{1, {441, 7}}, {0, {0, 0}}, {1, {179, -79}}, {0, {-622, 49}}}};
 
-engine::Engine& theEngine() {
-    return engine::Engine::current();
-}
-
 }  // namespace
 
 engine::Scene* Charecter_Selection::scene() {
@@ -66,7 +63,7 @@ bool Charecter_Selection::init() {
     addRigs();
     startExpressionTimers();
     scheduleOnce([this] { StartingSound(); }, 0.1f, "StartingSound");
-    scheduleOnce([this] { keyPadTouch(); }, 3.0f, "keyPadTouch");
+    scheduleKeyPadTouch();
     openForInput(background, 1.5f);
     return true;
 }
@@ -84,7 +81,7 @@ void Charecter_Selection::addTitle() {
 
 void Charecter_Selection::addChairsAndMarkers() {
     for (size_t i = 0; i < kChairs.size(); ++i) {
-        selectionPoints[i] = placed(kSelectionPoints[i]);
+        selectionPoints[i] = Layout::point(kSelectionPoints[i]);
         chairs[i] = addPlacedSprite(kChairs[i].image, kChairs[i].at);
     }
     for (size_t i = 0; i < markers.size(); ++i) {
@@ -118,10 +115,6 @@ void Charecter_Selection::StartingSound() {
     playEffect("CHOOSE YOUR FAVORITE CHARACTER.mp3");
 }
 
-void Charecter_Selection::keyPadTouch() {
-    setKeyboardEnabled(true);
-}
-
 bool Charecter_Selection::touchBegan(engine::Vec2 point) {
     if (isHit(backButton, point))
         leaveForLevelSelection();
@@ -152,14 +145,14 @@ void Charecter_Selection::chooseCharacter(int character) {
 }
 
 void Charecter_Selection::lvlredirect() {
-    theEngine().director().replaceSceneWithFade(DressUp_View::scene(), kDressUpFade);
+    engine().director().replaceSceneWithFade(DressUp_View::scene(), kDressUpFade);
 }
 
 void Charecter_Selection::leaveForLevelSelection() {
-    theEngine().audio().stopAllEffects();
+    engine().audio().stopAllEffects();
     setKeyboardEnabled(false);
     playEffect("Other button.mp3");
-    theEngine().director().replaceSceneWithFade(Level_Selection::scene(), kLeaveFade);
+    engine().director().replaceSceneWithFade(Level_Selection::scene(), kLeaveFade);
 }
 
 void Charecter_Selection::onKeyReleased(engine::Key /*key*/) {

@@ -29,7 +29,6 @@ public:
 
     // Timer callbacks.
     void StartingSound();
-    void keyPadTouch();
     void lvlredirect();
     // Any key leaves for the level selection.
     void onKeyReleased(engine::Key key) override;

@@ -5,9 +5,6 @@
 #include "core/Globals.h"
 #include "core/Layout.h"
 #include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseBackOut.h"
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -15,6 +12,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "kit/ButtonPulse.h"
 #include "kit/ParticleSetup.h"
 #include "kit/SceneCapture.h"
 #include "kit/SoundAction.h"
@@ -31,10 +29,6 @@ constexpr const char* kClick = "Other button.mp3";
 constexpr const char* kUnlockKey = "ManageMultitoouch";
 constexpr int kButtonZOrder = 100;
 constexpr int kBurstZOrder = 100;
-
-engine::Engine& theEngine() {
-    return engine::Engine::current();
-}
 
 float inset() {
     return static_cast<float>(I5_Width);
@@ -65,7 +59,7 @@ DressUp_View* DressUp_View::create() {
 bool DressUp_View::init() {
     if (!initLevel(settingDressup))
         return false;
-    theEngine().audio().stopAllEffects();
+    engine().audio().stopAllEffects();
     const int pet = chosenCharacter();
     const Outfit arrivedIn = Outfit::stored(pet);
     isTouchLocked = true;
@@ -78,7 +72,7 @@ bool DressUp_View::init() {
     settingPanel()->nextButton()->setPosition(kOffScreen);
     addButtons();
     carpet = addPlacedSprite("DressUp_carpet.png", {632, 160});
-    m_wardrobe = std::make_unique<Wardrobe>(*this, pet, arrivedIn);
+    m_wardrobe = std::make_unique<Wardrobe>(services(), *this, *particles, rig, pet, arrivedIn);
     characterLayer = engine::Layer::create();
     addChild(characterLayer);
     rig = CharacterRig::forDressUp(*characterLayer, pet, arrivedIn);
@@ -87,7 +81,7 @@ bool DressUp_View::init() {
     m_wardrobe->comeInAfter(0.5f);
     playEffect("TIME TO DRESS UP .mp3");
     schedule([this](float) { PhaseComplate(); }, 0, "PhaseComplate");
-    scheduleOnce([this] { keyPadTouch(); }, 3.0f, "keyPadTouch");
+    scheduleKeyPadTouch();
     openForInput(background, 1.5f);
     return true;
 }
@@ -119,6 +113,17 @@ void DressUp_View::SetClothman() {
     m_wardrobe->worn().store(rig.character);
 }
 
+void DressUp_View::saveBeforeLeaving() {
+    SetClothman();
+}
+
+void DressUp_View::showInPicture(bool shown) {
+    if (shown)
+        showall();
+    else
+        hideall();
+}
+
 void DressUp_View::hideall() {
     setButtonsVisible(false);
     m_wardrobe->setVisible(false);
@@ -134,10 +139,6 @@ void DressUp_View::setButtonsVisible(bool visible) {
         button->setVisible(visible);
 }
 
-void DressUp_View::keyPadTouch() {
-    setKeyboardEnabled(true);
-}
-
 void DressUp_View::sharemanage() {
     isSharing = false;
 }
@@ -146,7 +147,7 @@ void DressUp_View::PhaseComplate() {
     if (!m_wardrobe->allKindsTried())
         return;
     settingPanel()->OpenSettingPanel();
-    pulseForever(doneButton);
+    doneButton->runAction(ButtonPulse::forever(0.2f));
     unschedule("PhaseComplate");
 }
 
@@ -182,21 +183,21 @@ void DressUp_View::goPrevious() {
     playEffect(kClick);
     lockTouches();
     unlockTouchesAfter(1.0f);
-    pulse(previousButton);
+    previousButton->runAction(ButtonPulse::press());
     SetClothman();
     setTouchEnabled(false);
-    theEngine().director().replaceSceneWithFade(Charecter_Selection::scene(), 1.5f);
+    engine().director().replaceSceneWithFade(Charecter_Selection::scene(), 1.5f);
 }
 
 void DressUp_View::finishDressing() {
     playEffect(kClick);
-    pulse(doneButton);
+    doneButton->runAction(ButtonPulse::press());
     homeButton->setPosition(insetPoint(47, 713));
     shareButton->setPosition(insetPoint(143, 713));
     doneButton->setPosition(kOffScreen);
     settingPanel()->setPosition(kOffScreen);
     previousButton->setPosition(insetPoint(47, 620));
-    pulseForever(homeButton);
+    homeButton->runAction(ButtonPulse::forever(0.2f));
     FullScreenParticle();
     m_wardrobe->putAway();
     // A first fill called off would have lifted the lock that previous and share wait for.
@@ -208,7 +209,7 @@ void DressUp_View::startSharing() {
     scheduleOnce([this] { sharemanage(); }, 3.0f, "sharemanage");
     isSharing = true;
     playEffect(kClick);
-    pulse(shareButton);
+    shareButton->runAction(ButtonPulse::press());
     lockTouches();
     unlockTouchesAfter(1.0f);
     scheduleOnce([this] { SharScren(); }, 0.2f, "SharScren");
@@ -218,23 +219,11 @@ void DressUp_View::goHome() {
     setKeyboardEnabled(false);
     playEffect(kClick);
     SetClothman();
-    pulse(homeButton);
+    homeButton->runAction(ButtonPulse::press());
     setTouchEnabled(false);
-    theEngine().director().replaceSceneWithFade(Level_Selection::scene(), 1.0f);
+    engine().director().replaceSceneWithFade(Level_Selection::scene(), 1.0f);
 }
 
-void DressUp_View::pulse(engine::Sprite* button) {
-    const float unit = Layout::sbar();
-    button->runAction(engine::EaseBackOut::create(engine::Sequence::create(
-        {engine::ScaleTo::create(0.5f, 0.9f * unit), engine::ScaleTo::create(0.5f, unit)})));
-}
-
-void DressUp_View::pulseForever(engine::Sprite* button) {
-    const float unit = Layout::sbar();
-    button->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::ScaleTo::create(0.2f, 0.9f * unit), engine::ScaleTo::create(0.2f, unit)})));
-}
-
-void DressUp_View::onKeyReleased(engine::Key /*key*/) {
-    leaveFor(Charecter_Selection::scene(), 1.0f);
+engine::Scene* DressUp_View::backKeyScene() {
+    return Charecter_Selection::scene();
 }

@@ -4,8 +4,8 @@
 
 #include "engine/core/Vec2.h"
 #include "levels/common/LevelLayer.h"
+#include "levels/common/TouchLock.h"
 #include "levels/dressup/CharacterRig.h"
-#include "menus/DressUpPanelHooks.h"
 
 namespace engine {
 class Layer;
@@ -18,9 +18,10 @@ class Wardrobe;
 // Level 4's dress-up: the pet chosen in the selection stands large on a carpet, the wardrobe on the left
 // dresses it, and done clears the wardrobe away for home, share and previous. The outfit goes back into the
 // item globals when the child leaves by home, previous or the setting panel's level selection, not by the
-// back key. Every node is a child of the layer (the rig's through characterLayer), which owns it; the fields
-// only look at them.
-class DressUp_View : public LevelLayer, public DressUpPanelHooks {
+// back key, which goes back to the selection. Every node is a child of the layer (the rig's through
+// characterLayer), which owns it; the fields only look at them. The wardrobe gets the level's services,
+// its touch lock, burst layer and rig.
+class DressUp_View : public LevelLayer, public TouchLock {
 public:
     DressUp_View();
     ~DressUp_View() override;
@@ -34,22 +35,19 @@ public:
     // isTouchLocked = false; run only from this layer's timer.
     void ManageMultitoouch();
     // isTouchLocked = true until a later unlockTouchesAfter lifts it.
-    void lockTouches() { isTouchLocked = true; }
+    void lockTouches() override { isTouchLocked = true; }
     // ManageMultitoouch once after seconds, replacing one still to come.
-    void unlockTouchesAfter(float seconds);
+    void unlockTouchesAfter(float seconds) override;
     // The outfit worn now goes into the globals of this pet.
-    void SetClothman() override;
+    void SetClothman();
     // The four buttons and the whole wardrobe, out of a shared picture and back.
-    void hideall() override;
-    void showall() override;
+    void hideall();
+    void showall();
     // Timer callbacks.
-    void keyPadTouch();
     void sharemanage();
     void PhaseComplate();
     void FullScreenParticle();
     void SharScren();
-    // Any key goes back to the selection, keeping nothing of this visit.
-    void onKeyReleased(engine::Key key) override;
 
     // The pet shown: Selected_Char, or pet 1 when that names none (the scene opened on its own).
     [[nodiscard]] int character() const { return rig.character; }
@@ -63,6 +61,11 @@ public:
     [[nodiscard]] engine::Sprite* previous() const { return previousButton; }
 
 private:
+    // The setting panel's level selection keeps the outfit; its picture leaves out what hideall hides.
+    void saveBeforeLeaving() override;
+    void showInPicture(bool shown) override;
+    // The selection, keeping nothing of this visit.
+    engine::Scene* backKeyScene() override;
     void addButtons();
     void addCharacter(const Outfit& outfit);
     void startExpressionTimer();
@@ -72,8 +75,6 @@ private:
     void startSharing();
     void goHome();
     void setButtonsVisible(bool visible);
-    void pulse(engine::Sprite* button);
-    void pulseForever(engine::Sprite* button);
 
     engine::Sprite* background = nullptr;
     bool isSharing = false;

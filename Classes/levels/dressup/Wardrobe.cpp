@@ -16,7 +16,8 @@
 #include "kit/MyEffect.h"
 #include "kit/ParticleSetup.h"
 #include "kit/SoundAction.h"
-#include "levels/dressup/DressUp_View.h"
+#include "levels/common/TouchLock.h"
+#include "levels/dressup/CharacterRig.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ struct KindLook {
     void (Wardrobe::*putOn)();
     const char* putOnKey;
     void (Wardrobe::*appreciation)();
-    GameLayer::SoundFiles lines;
+    GameKit::SoundFiles lines;
 };
 
 // clang-format off
@@ -76,11 +77,11 @@ Vec2 fullScale() {
     return {Layout::sx(), Layout::sy()};
 }
 
-engine::Sprite* addSprite(DressUp_View& view, const std::string& file, Vec2 at, float scale) {
+engine::Sprite* addSprite(engine::Node& layer, const std::string& file, Vec2 at, float scale) {
     engine::Sprite* sprite = engine::Sprite::create(file);
     sprite->setPosition(at);
     sprite->setScale(scale);
-    view.addChild(sprite);
+    layer.addChild(sprite);
     return sprite;
 }
 
@@ -97,8 +98,15 @@ engine::Sequence* delayThen(float delay, engine::Action* action) {
 
 }  // namespace
 
-Wardrobe::Wardrobe(DressUp_View& view, int character, const Outfit& arrivedIn)
-    : m_view(view), m_character(character), m_worn(arrivedIn) {
+Wardrobe::Wardrobe(const LevelServices& level, TouchLock& touchLock, ParticleSetup& bursts,
+                   const CharacterRig& rig, int character, const Outfit& arrivedIn)
+    : m_level(level),
+      m_touchLock(touchLock),
+      m_bursts(bursts),
+      m_rig(rig),
+      m_character(character),
+      m_worn(arrivedIn) {
+    engine::Node& view = level.layer();
     const float unit = Layout::sbar();
     categoryPanel = addSprite(view, "DressUp_panel.png", Layout::point(83, 403), 0);
     itemPanel = addSprite(view, "DressUp_panel.png", Layout::point(203, 397), 0);
@@ -117,15 +125,15 @@ Wardrobe::Wardrobe(DressUp_View& view, int character, const Outfit& arrivedIn)
 void Wardrobe::addFlyingItems() {
     for (const ItemKind kind : kItemKinds)
         kindOf(kind).flying =
-            addSprite(m_view, Outfit::wornImage(m_character, kind, 1), Layout::point(246, 631), 0);
+            addSprite(m_level.layer(), Outfit::wornImage(m_character, kind, 1), Layout::point(246, 631), 0);
 }
 
 void Wardrobe::comeInAfter(float delay) {
-    m_view.scheduleOnce([this] { First_ComeAction(); }, delay, kComeKey);
+    m_level.layer().scheduleOnce([this] { First_ComeAction(); }, delay, kComeKey);
 }
 
 void Wardrobe::popUpSounds() {
-    m_view.runAction(engine::Repeat::create(SoundAction::create("Tool Pop up.mp3", 0.2f, 0), 3));
+    m_level.layer().runAction(engine::Repeat::create(SoundAction::create("Tool Pop up.mp3", 0.2f, 0), 3));
 }
 
 void Wardrobe::First_ComeAction() {
@@ -139,7 +147,7 @@ void Wardrobe::First_ComeAction() {
     }
     itemPanel->runAction(delayThen(0.8f, growTo(0.1f, insetPoint(203, 397))));
     categoryPanel->runAction(delayThen(0.8f, growTo(0.1f, insetPoint(83, 403))));
-    m_view.scheduleOnce([this] { SelectedItemCome(); }, 1.0f, kFillKey);
+    m_level.layer().scheduleOnce([this] { SelectedItemCome(); }, 1.0f, kFillKey);
 }
 
 void Wardrobe::SelectedItemCome() {
@@ -149,11 +157,11 @@ void Wardrobe::SelectedItemCome() {
     for (size_t slot = 0; slot < shown.thumbnails.size(); ++slot)
         shown.thumbnails[slot]->runAction(
             delayThen(0.2f * static_cast<float>(slot), growTo(0.1f, itemSlots[slot])));
-    m_view.unlockTouchesAfter(0.7f);
+    m_touchLock.unlockTouchesAfter(0.7f);
 }
 
 void Wardrobe::HideAllItem() {
-    m_view.unschedule(kFillKey);
+    m_level.layer().unschedule(kFillKey);
     for (const ItemKind kind : kItemKinds)
         kindOf(kind).button->setImage(lookOf(kind).offImage);
     for (size_t slot = 0; slot < 3; ++slot)
@@ -166,7 +174,7 @@ void Wardrobe::HideAllItem() {
 }
 
 void Wardrobe::putAway() {
-    m_view.unschedule(kComeKey);
+    m_level.layer().unschedule(kComeKey);
     HideAllItem();
     for (const ItemKind kind : kItemKinds) {
         kindOf(kind).button->stopAllActions();
@@ -180,7 +188,7 @@ void Wardrobe::putAway() {
 
 void Wardrobe::touch(Vec2 point) {
     for (const ItemKind kind : kItemKinds)
-        if (GameLayer::isHit(kindOf(kind).button, point)) {
+        if (GameKit::isHit(kindOf(kind).button, point)) {
             chooseCategory(kind);
             return;
         }
@@ -188,7 +196,7 @@ void Wardrobe::touch(Vec2 point) {
         for (const ItemKind kind : kItemKinds) {
             // A thumbnail still flying in, or still wobbling from a tap, waits.
             const engine::Sprite* shown = thumbnail(kind, item);
-            if (GameLayer::isHit(shown, point) && shown->numberOfRunningActions() == 0) {
+            if (GameKit::isHit(shown, point) && shown->numberOfRunningActions() == 0) {
                 pickItem(kind, item, point);
                 return;
             }
@@ -196,33 +204,33 @@ void Wardrobe::touch(Vec2 point) {
 }
 
 void Wardrobe::chooseCategory(ItemKind kind) {
-    GameLayer::playEffect(kSelectionSound);
-    m_view.lockTouches();
-    m_view.unlockTouchesAfter(0.7f);
+    m_level.kit().playEffect(kSelectionSound);
+    m_touchLock.lockTouches();
+    m_touchLock.unlockTouchesAfter(0.7f);
     MyEffect::SimpleJelly(kindOf(kind).button, 0.1f, 0.1f);
     m_currentCategory = kind;
     HideAllItem();
-    m_view.scheduleOnce([this] { SelectedItemCome(); }, 0.1f, kFillKey);
+    m_level.layer().scheduleOnce([this] { SelectedItemCome(); }, 0.1f, kFillKey);
 }
 
 void Wardrobe::pickItem(ItemKind kind, int item, Vec2 finger) {
     Kind& picked = kindOf(kind);
     picked.chosen = true;
-    GameLayer::playEffect(kSelectionSound);
-    m_view.lockTouches();
+    m_level.kit().playEffect(kSelectionSound);
+    m_touchLock.lockTouches();
     MyEffect::SimpleJelly(thumbnail(kind, item), 0.1f, 0.1f);
     if (m_worn[kind] == item) {
-        m_view.characterRig().wear(kind, 0);
+        m_rig.wear(kind, 0);
         m_worn[kind] = 0;
-        m_view.unlockTouchesAfter(0.2f);
+        m_touchLock.unlockTouchesAfter(0.2f);
         return;
     }
     m_worn[kind] = item;
     picked.flying->setImage(Outfit::wornImage(m_character, kind, item));
     picked.flying->setPosition(finger);
-    picked.flying->runAction(growTo(0.2f, m_view.characterRig().targetPoint(kind)));
+    picked.flying->runAction(growTo(0.2f, m_rig.targetPoint(kind)));
     const KindLook& look = lookOf(kind);
-    m_view.scheduleOnce([this, &look] { (this->*look.putOn)(); }, 0.2f, look.putOnKey);
+    m_level.layer().scheduleOnce([this, &look] { (this->*look.putOn)(); }, 0.2f, look.putOnKey);
 }
 
 void Wardrobe::SetDressOnChar() {
@@ -239,15 +247,14 @@ void Wardrobe::SetgoglOnChar() {
 
 void Wardrobe::putOn(ItemKind kind) {
     Kind& arriving = kindOf(kind);
-    const CharacterRig& rig = m_view.characterRig();
     // The flight's last step is still to come; left running, it would show the copy over the pet again.
     arriving.flying->stopAllActions();
     arriving.flying->setScale(0);
-    rig.wear(kind, m_worn[kind]);
-    m_view.burstLayer().ResetParticle1(false, rig.targetPoint(kind), 0);
-    GameLayer::playEffect(lookOf(kind).sparkle);
-    m_view.unlockTouchesAfter(0.2f);
-    if ((GameLayer::nextRandom() % 100 + 1) % 2 == 0)
+    m_rig.wear(kind, m_worn[kind]);
+    m_bursts.ResetParticle1(false, m_rig.targetPoint(kind), 0);
+    m_level.kit().playEffect(lookOf(kind).sparkle);
+    m_touchLock.unlockTouchesAfter(0.2f);
+    if ((m_level.kit().nextRandom() % 100 + 1) % 2 == 0)
         (this->*lookOf(kind).appreciation)();
 }
 
@@ -264,7 +271,7 @@ void Wardrobe::appriciationGogle() {
 }
 
 void Wardrobe::appreciate(ItemKind kind) {
-    GameLayer::playEffect(GameLayer::oneOf(lookOf(kind).lines));
+    m_level.kit().playEffect(m_level.kit().oneOf(lookOf(kind).lines));
 }
 
 void Wardrobe::setVisible(bool visible) {

@@ -4,12 +4,15 @@
 #include <cstdint>
 
 #include "engine/core/Vec2.h"
+#include "levels/common/LevelServices.h"
 #include "levels/dressup/Outfit.h"
 
 namespace engine {
 class Sprite;
 }
-class DressUp_View;
+class ParticleSetup;
+class TouchLock;
+struct CharacterRig;
 
 // The dress-up's left-hand panel: dress, cap and goggles buttons slide in, the chosen category's three
 // thumbnails fly into a second panel, and a tapped thumbnail sends its item flying from the finger to the
@@ -17,8 +20,11 @@ class DressUp_View;
 // owns them, as it owns this wardrobe; its timers are the layer's.
 class Wardrobe {
 public:
-    // Builds the panels, buttons and thumbnails of the pet, hidden, with the items it arrives in.
-    Wardrobe(DressUp_View& view, int character, const Outfit& arrivedIn);
+    // Builds the panels, buttons and thumbnails of the pet, hidden, with the items it arrives in. The
+    // level's touch lock, its burst layer and the rig of the pet (built after the wardrobe, so read only
+    // from addFlyingItems on) are the level's, which outlives the wardrobe.
+    Wardrobe(const LevelServices& level, TouchLock& touchLock, ParticleSetup& bursts, const CharacterRig& rig,
+             int character, const Outfit& arrivedIn);
     // The copies that fly to the pet, over everything built before.
     void addFlyingItems();
     // First_ComeAction once after delay seconds.
@@ -76,7 +82,10 @@ private:
     void putOn(ItemKind kind);
     void appreciate(ItemKind kind);
 
-    DressUp_View& m_view;
+    LevelServices m_level;
+    TouchLock& m_touchLock;
+    ParticleSetup& m_bursts;
+    const CharacterRig& m_rig;
     int m_character;
     Outfit m_worn;
     ItemKind m_currentCategory = ItemKind::Dress;

@@ -35,10 +35,10 @@ constexpr double kHitPercent = 6.66;
 constexpr const char* kHitSound = "PILLO HIT.mp3";
 constexpr const char* kHitAnimation = "Pillow_Fight";
 
-const GameLayer::SoundFiles kAppreciationLines{"WOW .mp3",         "GOING GREAT .mp3", "TOO GOOD .mp3",
+const GameKit::SoundFiles kAppreciationLines{"WOW .mp3",         "GOING GREAT .mp3", "TOO GOOD .mp3",
                                                "WHAT AN AIM .mp3", "SO QUICK .mp3",    "LOVELY .mp3",
                                                "SO NICE .mp3"};
-const GameLayer::SoundFiles kMissLines{"BE ATTANTIVE .mp3",       "LOOK PROPERLY .mp3",
+const GameKit::SoundFiles kMissLines{"BE ATTANTIVE .mp3",       "LOOK PROPERLY .mp3",
                                        "AW YOU JUST MISSED .mp3", "TRY  AGAIN .mp3",
                                        "AWW YOU MISSED IT .mp3",  "TAKE A PROPER AIM .mp3"};
 
@@ -110,7 +110,7 @@ void Pillow_View::addPets() {
         skeleton::SkeletonNode* node = SkeletonLoader::create(info.skeletonFile, info.atlasFile, 1.0f);
         node->setAnimation(1, info.idleAnimation, true);
         node->setScale(0);
-        node->setPosition(placed(info.downPoint));
+        node->setPosition(Layout::point(info.downPoint));
         addChild(node);
         pets.at(static_cast<size_t>(number - 1)) = node;
     }
@@ -118,7 +118,7 @@ void Pillow_View::addPets() {
 
 void Pillow_View::addHeadEffect() {
     headEffect = engine::Sprite::create("HeadAni_1.png");
-    headEffect->setPosition(placed(PillowPet::numbered(1).headEffectPoint));
+    headEffect->setPosition(Layout::point(PillowPet::numbered(1).headEffectPoint));
     headEffect->setScale(0);
     std::vector<std::string> frames;
     for (int frame = 1; frame <= 6; ++frame)
@@ -148,7 +148,7 @@ void Pillow_View::addPillow() {
 void Pillow_View::addProgressBar() {
     progressTrack = addPlacedSprite("pregress-bar.png", {519, 743});
     progressBar = engine::ProgressBar::create("pregress-bar1.png");
-    progressBar->setPosition(placed({519, 743}));
+    progressBar->setPosition(Layout::point({519, 743}));
     setFullScale(progressBar);
     progressBar->setPercentage(0);
     addChild(progressBar, 2);
@@ -160,7 +160,7 @@ void Pillow_View::addLabels() {
             engine::Label::createWithTTF(QozMultiLanguageString(key), "GROBOLD", 100, {0, 0},
                                          engine::TextHAlignment::Center, engine::TextVAlignment::Top);
         label->setScale(0);
-        label->setPosition(placed({514, 500}));
+        label->setPosition(Layout::point({514, 500}));
         label->setTextColor({0, 0, 255, 255});
         addChild(label, 10);
         return label;
@@ -194,11 +194,11 @@ void Pillow_View::touchEnded(engine::Vec2 /*point*/) {
     if (isPillowDragging != 1)
         return;
     isPillowDragging = 0;
-    Settingpillow->ShowSettingPanel();
+    settingPanel()->ShowSettingPanel();
 }
 
 void Pillow_View::startDraggingPillow() {
-    Settingpillow->HideSettingPanel();
+    settingPanel()->HideSettingPanel();
     playEffect("Tap button.mp3");
     pulsePillow();
     isPillowDragging = 1;
@@ -260,7 +260,7 @@ void Pillow_View::knockPet(int number) {
     node->stopAllActions();
     node->clearTrack(0);
     node->setAnimation(1, kHitAnimation, true);
-    headEffect->setPosition(placed(PillowPet::numbered(number).headEffectPoint));
+    headEffect->setPosition(Layout::point(PillowPet::numbered(number).headEffectPoint));
 }
 
 void Pillow_View::burstFeathers() {
@@ -289,7 +289,7 @@ void Pillow_View::sendPillowHome(bool toRight, float delay, float duration) {
 
 void Pillow_View::finishLevel() {
     pillow->stopAllActions();
-    pillow->setPosition(placed(kPillowStart));
+    pillow->setPosition(Layout::point(kPillowStart));
     scheduleOnce([this] { phase_CompleteParitcles(); }, 3.0f, "phase_CompleteParitcles");
     runAction(delayThen(3.5f, SoundAction::create("HOPE YOU ENJOYED THE GAME .mp3", 10.0f, 0)));
 }
@@ -315,14 +315,14 @@ skeleton::SkeletonNode* Pillow_View::pet(int number) const {
 void Pillow_View::raisePet(int number) {
     const PillowPet& info = PillowPet::numbered(number);
     pet(number)->runAction(engine::Sequence::create(
-        {relativeScaleTo(0.01f, info.upScale), engine::MoveTo::create(0.5f, placed(info.upPoint))}));
-    hitArea->runAction(delayThen(0.5f, engine::MoveTo::create(0.01f, placed(info.headPoint))));
+        {relativeScaleTo(0.01f, info.upScale), engine::MoveTo::create(0.5f, Layout::point(info.upPoint))}));
+    hitArea->runAction(delayThen(0.5f, engine::MoveTo::create(0.01f, Layout::point(info.headPoint))));
 }
 
 void Pillow_View::lowerPet(int number, float delay, float dropDuration) {
     const PillowPet& info = PillowPet::numbered(number);
     pet(number)->runAction(delayThen(
-        delay, engine::Sequence::create({engine::MoveTo::create(dropDuration, placed(info.downPoint)),
+        delay, engine::Sequence::create({engine::MoveTo::create(dropDuration, Layout::point(info.downPoint)),
                                          engine::ScaleTo::create(0.01f, 0)})));
 }
 
@@ -371,7 +371,7 @@ void Pillow_View::hint_call() {
     currentPet = 0;
     const float unit = Layout::sbar();
     hintRing = engine::Sprite::create("Round_Indication.png");
-    hintRing->setPosition(placed({238, 514}));
+    hintRing->setPosition(Layout::point({238, 514}));
     hintRing->setScale(0.7f * unit);
     addChild(hintRing, 20);
     hintRing->runAction(engine::RepeatForever::create(engine::Sequence::create(
@@ -388,7 +388,7 @@ void Pillow_View::Appriciation_call() {
 }
 
 void Pillow_View::WrongAppriciation_call() {
-    if (takeVoiceLock(isMissVoiceBusy, 2.3f, "sound_manage", [this] { sound_manage(); }))
+    if (services().takeVoiceLock(isMissVoiceBusy, 2.3f, "sound_manage", [this] { sound_manage(); }))
         playEffect(oneOf(kMissLines));
 }
 
@@ -407,11 +407,7 @@ void Pillow_View::Lable_Effect(engine::Label* label) {
 }
 
 void Pillow_View::phase_CompleteParitcles() {
-    Settingpillow->OpenSettingPanel();
+    settingPanel()->OpenSettingPanel();
     playEffect("particle 2.mp3");
-    addChild(makeBurst("PhaseCompleteParticle copy.plist", placed({512, 384})), 100000);
-}
-
-void Pillow_View::onKeyReleased(engine::Key /*key*/) {
-    leaveForLevelSelection();
+    addChild(makeBurst("PhaseCompleteParticle copy.plist", Layout::point({512, 384})), 100000);
 }

@@ -48,8 +48,6 @@ public:
     void Lable_Effect(engine::Label* label);
     // The bar is full: the setting panel's next button pulses and a burst fills the screen.
     void phase_CompleteParitcles();
-    // Any key leaves for the level selection.
-    void onKeyReleased(engine::Key key) override;
 
     [[nodiscard]] float progressPercentage() const;
     [[nodiscard]] int32_t countedHits() const { return hitCount; }

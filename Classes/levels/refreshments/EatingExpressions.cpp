@@ -3,7 +3,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
-#include "kit/GameLayer.h"
+#include "engine/scene/Node.h"
 #include "kit/SoundAction.h"
 #include "skeleton/SkeletonNode.h"
 
@@ -39,8 +39,9 @@ const std::array<Mood, 8> kMoods{{
 
 }  // namespace
 
-EatingExpressions::EatingExpressions(engine::Node& layer, const Pets& pets, skeleton::SkeletonNode* girl)
-    : layer(layer), pets(pets), girl(girl) {}
+EatingExpressions::EatingExpressions(const LevelServices& level, const Pets& pets,
+                                     skeleton::SkeletonNode* girl)
+    : level(level), pets(pets), girl(girl) {}
 
 void EatingExpressions::start() {
     Animation_Play();
@@ -48,14 +49,14 @@ void EatingExpressions::start() {
 }
 
 void EatingExpressions::Animation_Play() {
-    const Mood& mood = kMoods.at(GameLayer::nextRandom() & 7);
+    const Mood& mood = kMoods.at(level.kit().nextRandom() & 7);
     for (int number = 1; number <= 4; ++number)
         play(pet(number), mood.at(static_cast<size_t>(number - 1)));
     play(girl, mood.back());
 }
 
 void EatingExpressions::restartMachine() {
-    layer.schedule([this](float) { Animation_Play(); }, kMachineInterval, "Animation_Play");
+    level.layer().schedule([this](float) { Animation_Play(); }, kMachineInterval, "Animation_Play");
 }
 
 void EatingExpressions::TouchBegan_Expression() {
@@ -67,7 +68,7 @@ void EatingExpressions::TouchBegan_Expression() {
 }
 
 void EatingExpressions::Ignore_Expression() {
-    GameLayer::playEffect("unlike.mp3");
+    level.kit().playEffect("unlike.mp3");
     play(girl, {"Ignore_Food", "idle_Eb"});
     play(pet(1), {"Sad_Idle_Eb", "Idle_Eb"});
     play(pet(2), {"Sad_Idle_Eb", "Idle_Eb"});
@@ -84,18 +85,18 @@ void EatingExpressions::Char_Eating(int number) {
 void EatingExpressions::Girl_Eating() {
     playEatingSound();
     play(girl, {"Eating"}, false);
-    layer.scheduleOnce([this] { GirlClapping(); }, 2.0f, "GirlClapping");
+    level.layer().scheduleOnce([this] { GirlClapping(); }, 2.0f, "GirlClapping");
 }
 
 void EatingExpressions::GirlClapping() {
-    layer.unschedule("Animation_Play");
+    level.layer().unschedule("Animation_Play");
     playRepeatedAfterHalfASecond("clap.mp3", 0.4f);
     play(girl, {"Clapping_Step_1", "Clapping_Step_2", "Clapping_Step_3"}, false);
     restartMachine();
 }
 
 void EatingExpressions::GirlHappy() {
-    layer.unschedule("Animation_Play");
+    level.layer().unschedule("Animation_Play");
     play(girl, {"Happy"});
     playRepeatedAfterHalfASecond("girl happy.mp3", 0.8f);
     restartMachine();
@@ -112,11 +113,11 @@ void EatingExpressions::play(skeleton::SkeletonNode* character, const Moves& mov
 }
 
 void EatingExpressions::playEatingSound() {
-    layer.runAction(engine::Repeat::create(SoundAction::create("eating.mp3", 1.0f, 0), 2));
+    level.layer().runAction(engine::Repeat::create(SoundAction::create("eating.mp3", 1.0f, 0), 2));
 }
 
 void EatingExpressions::playRepeatedAfterHalfASecond(const std::string& file, float duration) {
-    layer.runAction(
+    level.layer().runAction(
         engine::Sequence::create({engine::DelayTime::create(0.5f),
                                   engine::Repeat::create(SoundAction::create(file, duration, 0), 4)}));
 }

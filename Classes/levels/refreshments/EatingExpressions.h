@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Node;
-}
+#include "levels/common/LevelServices.h"
+
 namespace skeleton {
 class SkeletonNode;
 }
@@ -20,8 +19,8 @@ public:
     // One step after the other: the first replaces what the track plays, the others are queued.
     using Moves = std::vector<const char*>;
 
-    // The nodes are the layer's, which owns them; the layer also runs the sounds and the timers.
-    EatingExpressions(engine::Node& layer, const Pets& pets, skeleton::SkeletonNode* girl);
+    // The nodes are the level's layer's, which owns them; the layer also runs the sounds and the timers.
+    EatingExpressions(const LevelServices& level, const Pets& pets, skeleton::SkeletonNode* girl);
 
     // The machine: a mood now, then every 4 s.
     void start();
@@ -51,7 +50,7 @@ private:
     void restartMachine();
     void playRepeatedAfterHalfASecond(const std::string& file, float duration);
 
-    engine::Node& layer;
+    LevelServices level;
     Pets pets;
     skeleton::SkeletonNode* girl;
 };

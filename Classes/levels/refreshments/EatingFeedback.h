@@ -1,18 +1,20 @@
 #pragma once
 
+#include "levels/common/LevelServices.h"
+
 namespace engine {
 class ParticleSystem;
 }
 class FoodRequests;
-class View3_Eating_View;
+class ParticleSetup;
 
 // The spoken side of the refreshments and its end: the opening line, an appreciation line after every
 // serving, a refusal line after a wrong pick (at most one in 1.5 s), the sparkle burst at an eaten food,
 // and, after the 25th serving, the pulse of the panel's next button, the closing line and the phase burst.
 class EatingFeedback {
 public:
-    // Both outlive this; requests counts the servings.
-    EatingFeedback(View3_Eating_View& view, const FoodRequests& requests);
+    // All outlive this: bursts is the level's burst layer, requests counts the servings.
+    EatingFeedback(const LevelServices& level, ParticleSetup& bursts, const FoodRequests& requests);
 
     void first_vocal();
     void appriciation();
@@ -26,7 +28,8 @@ public:
     [[nodiscard]] bool isRefusalLineBusy() const { return isWrongVoiceBusy; }
 
 private:
-    View3_Eating_View& view;
+    LevelServices level;
+    ParticleSetup& bursts;
     const FoodRequests& requests;
     bool isWrongVoiceBusy = false;
 };

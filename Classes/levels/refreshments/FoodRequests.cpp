@@ -11,11 +11,10 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "kit/GameLayer.h"
 
 namespace {
 
@@ -23,15 +22,11 @@ constexpr const char* kBubbleSound = "thinking bubble.mp3";
 // Every request's picture starts on the first one, as the game always drew it.
 constexpr const char* kFirstPicture = "view3_popup1.png";
 
-engine::Engine& theEngine() {
-    return engine::Engine::current();
-}
-
 }  // namespace
 
-FoodRequests::FoodRequests(engine::Node& layer, const Sprites& bubbles, const Sprites& bubbleFoods,
+FoodRequests::FoodRequests(const LevelServices& level, const Sprites& bubbles, const Sprites& bubbleFoods,
                            engine::Sprite* hintHand)
-    : layer(layer), bubbles(bubbles), bubbleFoods(bubbleFoods), hintHand(hintHand) {}
+    : level(level), bubbles(bubbles), bubbleFoods(bubbleFoods), hintHand(hintHand) {}
 
 void FoodRequests::Randomly_Popup_Generated() {
     if (servedCount >= kLevelServings)
@@ -39,11 +34,11 @@ void FoodRequests::Randomly_Popup_Generated() {
     const auto hungry = [this](int character) { return !isFull(character); };
     const int character = drawNumber(hungry, hungry);
     Popup_Regenerated(character);
-    theEngine().log().debug("Popup%d_Regenerated", character);
+    level.layer().engine().log().debug("Popup%d_Regenerated", character);
 }
 
 void FoodRequests::openNextAfter(float delay) {
-    layer.scheduleOnce([this] { Randomly_Popup_Generated(); }, delay, "Randomly_Popup_Generated");
+    level.layer().scheduleOnce([this] { Randomly_Popup_Generated(); }, delay, "Randomly_Popup_Generated");
 }
 
 void FoodRequests::Popup_Regenerated(int character) {
@@ -61,9 +56,10 @@ void FoodRequests::Popup_Regenerated(int character) {
     showPicture(character, kind);
 }
 
-int FoodRequests::drawNumber(const std::function<bool(int)>& tryDrawn, const std::function<bool(int)>& fits) {
+int FoodRequests::drawNumber(const std::function<bool(int)>& tryDrawn,
+                             const std::function<bool(int)>& fits) const {
     for (int refused = 0; refused < kMostRefusedDraws; ++refused) {
-        const int drawn = static_cast<int>(GameLayer::nextRandom() % 5) + 1;
+        const int drawn = static_cast<int>(level.kit().nextRandom() % 5) + 1;
         if (tryDrawn(drawn))
             return drawn;
     }
@@ -82,7 +78,7 @@ int FoodRequests::drawKind(int character) {
             askFor(character, kind);
             if (notEaten(kind))
                 return true;
-            theEngine().audio().stopEffect(static_cast<int>(bubbleSoundId));
+            level.kit().stopEffect(static_cast<int>(bubbleSoundId));
             return false;
         },
         notEaten);
@@ -91,9 +87,8 @@ int FoodRequests::drawKind(int character) {
 void FoodRequests::askFor(int character, int kind) {
     wantedFood.fill(0);
     wantedFood.at(index(character)) = kind;
-    theEngine().log().debug(" popup%d_random_generated => %d", character, kind);
-    bubbleSoundId =
-        static_cast<uint32_t>(theEngine().audio().playEffect(kBubbleSound, false, 1.0f, 0.0f, 1.0f));
+    level.layer().engine().log().debug(" popup%d_random_generated => %d", character, kind);
+    bubbleSoundId = static_cast<uint32_t>(level.kit().playEffect(kBubbleSound));
 }
 
 void FoodRequests::showPicture(int character, int kind) {

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "levels/common/LevelServices.h"
 #include "levels/refreshments/EatingCharacter.h"
 #include "levels/refreshments/FoodKind.h"
 
 namespace engine {
-class Node;
 class Sprite;
-}  // namespace engine
+}
 
 // The requests of the refreshments: one character's thought bubble at a time shows the food it wants,
 // and until the first touch on a food the hint hand shows the way from that food to the mouth. Every
@@ -20,8 +20,8 @@ class FoodRequests {
 public:
     using Sprites = std::array<engine::Sprite*, EatingCharacter::kCount>;  // by character number - 1
 
-    // The sprites are the layer's, which owns them; the pictures are children of their bubbles.
-    FoodRequests(engine::Node& layer, const Sprites& bubbles, const Sprites& bubbleFoods,
+    // The sprites are the level's layer's, which owns them; the pictures are children of their bubbles.
+    FoodRequests(const LevelServices& level, const Sprites& bubbles, const Sprites& bubbleFoods,
                  engine::Sprite* hintHand);
 
     // Opens the request of a character drawn at random among those not full.
@@ -63,14 +63,14 @@ private:
     static constexpr size_t index(int number) { return static_cast<size_t>(number - 1); }
 
     // A number 1 to 5: drawn ones until tryDrawn takes one, after too many the first that fits.
-    static int drawNumber(const std::function<bool(int)>& tryDrawn, const std::function<bool(int)>& fits);
+    int drawNumber(const std::function<bool(int)>& tryDrawn, const std::function<bool(int)>& fits) const;
     int drawKind(int character);
     void askFor(int character, int kind);
     void showPicture(int character, int kind);
     void guideHint(int character, int kind);
     [[nodiscard]] static PerCharacter FoodRequests::*eatenTable(int kind);
 
-    engine::Node& layer;
+    LevelServices level;
     Sprites bubbles;
     Sprites bubbleFoods;
     engine::Sprite* hintHand;

@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/Globals.h"
 #include "core/Layout.h"
 #include "engine/actions/Place.h"
 #include "engine/actions/ScaleTo.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "kit/NodeDrag.h"
@@ -18,7 +18,6 @@
 #include "levels/refreshments/EatingExpressions.h"
 #include "levels/refreshments/EatingFeedback.h"
 #include "levels/refreshments/FoodRequests.h"
-#include "levels/refreshments/View3_Eating_View.h"
 #include "menus/SettingPanel.h"
 
 namespace {
@@ -51,9 +50,9 @@ const std::array<std::array<Reactions, 5>, FoodKind::kCount> kServingTable{{
 
 }  // namespace
 
-FoodServing::FoodServing(View3_Eating_View& view, const Foods& foods, FoodRequests& requests,
+FoodServing::FoodServing(const LevelServices& level, const Foods& foods, FoodRequests& requests,
                          EatingExpressions& expressions, EatingFeedback& feedback)
-    : view(view), requests(requests), expressions(expressions), feedback(feedback) {
+    : level(level), requests(requests), expressions(expressions), feedback(feedback) {
     for (int kind = 1; kind <= FoodKind::kCount; ++kind)
         this->*itemsOf(kind) = foods.at(static_cast<size_t>(kind - 1));
 }
@@ -63,7 +62,7 @@ engine::Sprite* FoodServing::item(int kind, int index) const {
 }
 
 engine::Rect FoodServing::dropSquare(int character) {
-    return {View3_Eating_View::placed(EatingCharacter::numbered(character).mouthPoint),
+    return {Layout::point(EatingCharacter::numbered(character).mouthPoint),
             {kDropSquareSide, kDropSquareSide}};
 }
 
@@ -79,14 +78,14 @@ void FoodServing::touchBegan(engine::Vec2 point) {
 // A food in flight cannot be picked, nor a candy under a held cupcake or sandwich.
 bool FoodServing::canPick(int kind, int index, engine::Vec2 point) const {
     const engine::Sprite* food = item(kind, index);
-    if (!View3_Eating_View::isHit(food, point) || food->numberOfRunningActions() > 0)
+    if (!GameKit::isHit(food, point) || food->numberOfRunningActions() > 0)
         return false;
     return kind != FoodKind::kCandy || (selectedCupcake == 0 && selectedSandwich == 0);
 }
 
 bool FoodServing::pick(int kind, int index) {
-    Settingeating->HideSettingPanel();
-    GameLayer::playEffect("Tap button.mp3");
+    level.panel().HideSettingPanel();
+    level.kit().playEffect("Tap button.mp3");
     this->*selectionOf(kind) = index;
     expressions.TouchBegan_Expression();
     if (requests.isGuiding()) {
@@ -95,7 +94,7 @@ bool FoodServing::pick(int kind, int index) {
     }
     if (kind != requests.requestedKind()) {
         expressions.Ignore_Expression();
-        view.scheduleOnce([this] { feedback.wrong_appriciation(); }, 0.7f, "wrong_appriciation");
+        level.layer().scheduleOnce([this] { feedback.wrong_appriciation(); }, 0.7f, "wrong_appriciation");
         return false;
     }
     return true;
@@ -120,19 +119,19 @@ void FoodServing::serve(int kind, int index, int character) {
     engine::Sprite* food = item(kind, index);
     const engine::Vec2 eatenAt = food->position();
     food->runAction(engine::Sequence::create(
-        {engine::Place::create(View3_Eating_View::placed(EatingCharacter::numbered(character).mouthPoint)),
+        {engine::Place::create(Layout::point(EatingCharacter::numbered(character).mouthPoint)),
          engine::ScaleTo::create(0.8f, 0)}));
     requests.closeBubble(character);
     requests.openNextAfter(3.0f);
     react(kind, index, character, eatenAt);
     requests.recordServing(character, kind);
     this->*selectionOf(kind) = 0;
-    Settingeating->ShowSettingPanel();
-    view.scheduleOnce([this] { feedback.appriciation(); }, 2.0f, "appriciation");
-    engine::Log& log = engine::Engine::current().log();
+    level.panel().ShowSettingPanel();
+    level.layer().scheduleOnce([this] { feedback.appriciation(); }, 2.0f, "appriciation");
+    engine::Log& log = level.layer().engine().log();
     log.debug("done.....");
     log.debug("done.....%d", requests.servings());
-    view.scheduleOnce([this] { feedback.phase_complete(); }, 3.0f, "phase_complete");
+    level.layer().scheduleOnce([this] { feedback.phase_complete(); }, 3.0f, "phase_complete");
 }
 
 void FoodServing::react(int kind, int index, int character, engine::Vec2 eatenAt) {
@@ -149,7 +148,7 @@ void FoodServing::react(int kind, int index, int character, engine::Vec2 eatenAt
                 expressions.GirlHappy();
                 break;
             case Reaction::LogSandwich:
-                engine::Engine::current().log().debug("tag_sandwich %d", index);
+                level.layer().engine().log().debug("tag_sandwich %d", index);
                 break;
         }
     }
@@ -166,26 +165,26 @@ void FoodServing::eat(int character) {
 
 // Every held food goes home, also a refused one held with the requested kind.
 void FoodServing::touchEnded() {
-    engine::Engine::current().input().setDispatchEnabled(false);
-    view.scheduleOnce([this] { touchON(); }, 1.0f, "touchON");
+    level.layer().engine().input().setDispatchEnabled(false);
+    level.layer().scheduleOnce([this] { touchON(); }, 1.0f, "touchON");
     for (const int kind : kPickOrder) {
         const int32_t index = selection(kind);
         if (index == 0)
             continue;
-        Settingeating->ShowSettingPanel();
+        level.panel().ShowSettingPanel();
         flyHome(kind, index);
         this->*selectionOf(kind) = 0;
     }
 }
 
 void FoodServing::touchON() {
-    engine::Engine::current().input().setDispatchEnabled(true);
+    level.layer().engine().input().setDispatchEnabled(true);
 }
 
 void FoodServing::flyHome(int kind, int index) {
     const FoodKind& food = FoodKind::numbered(kind);
     const size_t slot = static_cast<size_t>(index - 1);
-    NodeDrag::flyHome(*item(kind, index), View3_Eating_View::placed(food.homes.at(slot)), kFlyHomeDuration,
+    NodeDrag::flyHome(*item(kind, index), Layout::point(food.homes.at(slot)), kFlyHomeDuration,
                       food.homeZOrders.at(slot));
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
+#include "levels/common/LevelServices.h"
 #include "levels/refreshments/FoodKind.h"
 
 namespace engine {
@@ -13,7 +14,6 @@ class Sprite;
 class EatingExpressions;
 class EatingFeedback;
 class FoodRequests;
-class View3_Eating_View;
 
 // The touches of the refreshments: a finger picks a food on the table (a kind nobody asked for is refused
 // at once), drags it, and serves it by touching the asking character's mouth with it; a food let go flies
@@ -24,8 +24,8 @@ public:
     using Items = std::array<engine::Sprite*, FoodKind::kItems>;  // by item index - 1
     using Foods = std::array<Items, FoodKind::kCount>;            // by kind - 1
 
-    // The items are the layer's, which owns them; the others outlive this.
-    FoodServing(View3_Eating_View& view, const Foods& foods, FoodRequests& requests,
+    // The items are the level's layer's, which owns them; the others outlive this.
+    FoodServing(const LevelServices& level, const Foods& foods, FoodRequests& requests,
                 EatingExpressions& expressions, EatingFeedback& feedback);
 
     // Points in the layer's space.
@@ -54,7 +54,7 @@ private:
     [[nodiscard]] static Items FoodServing::*itemsOf(int kind);
     [[nodiscard]] static int32_t FoodServing::*selectionOf(int kind);
 
-    View3_Eating_View& view;
+    LevelServices level;
     FoodRequests& requests;
     EatingExpressions& expressions;
     EatingFeedback& feedback;

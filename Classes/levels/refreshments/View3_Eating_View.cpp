@@ -5,8 +5,6 @@
 #include "core/Globals.h"
 #include "core/Layout.h"
 #include "engine/core/Engine.h"
-#include "engine/input/InputDispatcher.h"
-#include "engine/input/KeyListener.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "kit/ParticleSetup.h"
@@ -53,18 +51,12 @@ View3_Eating_View* View3_Eating_View::create() {
     return engine::createAutoreleased<View3_Eating_View>();
 }
 
-View3_Eating_View::~View3_Eating_View() {
-    // A later visit of the level may already have put its own there.
-    if (View3_Particle == particleSetup)
-        View3_Particle = nullptr;
-}
-
 bool View3_Eating_View::init() {
     if (!initLevel(Settingeating))
         return false;
-    particleSetup = ParticleSetup::create();
-    addChild(particleSetup, kParticleZOrder);
-    View3_Particle = particleSetup;
+    ParticleSetup* bursts = ParticleSetup::create();
+    addChild(bursts, kParticleZOrder);
+    particleSetup.point(View3_Particle, bursts);
     engine::Sprite* hintHand = addHintHand();
     background = addBackground("view_3_ ipad_background.png");
     addChairs();
@@ -73,10 +65,11 @@ bool View3_Eating_View::init() {
     const FoodServing::Foods foods = addFoods();
     const Bubbles bubbles = addBubbles();
 
-    m_requests = std::make_unique<FoodRequests>(*this, bubbles.first, bubbles.second, hintHand);
-    m_expressions = std::make_unique<EatingExpressions>(*this, characters.first, characters.second);
-    m_feedback = std::make_unique<EatingFeedback>(*this, *m_requests);
-    m_serving = std::make_unique<FoodServing>(*this, foods, *m_requests, *m_expressions, *m_feedback);
+    const LevelServices level = services();
+    m_requests = std::make_unique<FoodRequests>(level, bubbles.first, bubbles.second, hintHand);
+    m_expressions = std::make_unique<EatingExpressions>(level, characters.first, characters.second);
+    m_feedback = std::make_unique<EatingFeedback>(level, *bursts, *m_requests);
+    m_serving = std::make_unique<FoodServing>(level, foods, *m_requests, *m_expressions, *m_feedback);
     startTimers();
     if (isIphone5)
         narrowForWideScreen(background, 1.5f);
@@ -88,17 +81,17 @@ bool View3_Eating_View::init() {
 // --- building ---
 
 engine::Sprite* View3_Eating_View::addHintHand() {
-    const engine::Size window = engine::Engine::current().director().winSize();
+    const engine::Size window = engine().director().winSize();
     return addSprite("OldHand.png", {window.width / 2, window.height / 2}, {0, 0}, kHintZOrder);
 }
 
 void View3_Eating_View::addChairs() {
     const engine::Vec2 scale = meanScale();
-    addSprite("view_3_ chair.png", placed({142, 221}), scale);
-    addSprite("view_3_ chair_1.png", placed({327, 308}), scale);
-    addSprite("view_3_ chair.png", placed({846, 230}), scale)->setFlippedX(true);
-    addSprite("view_3_ chair_1.png", placed({668, 301}), scale);
-    addSprite("view_3_ chair_1.png", placed({498, 302}), scale);
+    addSprite("view_3_ chair.png", Layout::point({142, 221}), scale);
+    addSprite("view_3_ chair_1.png", Layout::point({327, 308}), scale);
+    addSprite("view_3_ chair.png", Layout::point({846, 230}), scale)->setFlippedX(true);
+    addSprite("view_3_ chair_1.png", Layout::point({668, 301}), scale);
+    addSprite("view_3_ chair_1.png", Layout::point({498, 302}), scale);
 }
 
 // Pet 2 goes first, so that it sits behind pet 1.
@@ -117,7 +110,7 @@ View3_Eating_View::Characters View3_Eating_View::addCharacters() {
 skeleton::SkeletonNode* View3_Eating_View::addCharacter(int number) {
     const EatingCharacter& character = EatingCharacter::numbered(number);
     skeleton::SkeletonNode* node =
-        addSkeleton(character.skeletonName, "idle", false, placed(character.position), character.nodeScale());
+        addSkeleton(character.skeletonName, "idle", false, Layout::point(character.position), character.nodeScale());
     if (number == EatingCharacter::kGirl) {
         node->addAnimation(1, "idle_Eb", false, 0);
         node->addAnimation(1, "Happy", false, 0);
@@ -145,7 +138,7 @@ FoodServing::Foods View3_Eating_View::addFoods() {
         const FoodKind& food = FoodKind::numbered(kind);
         FoodServing::Items& items = foods.at(static_cast<size_t>(kind - 1));
         for (size_t slot = 0; slot < items.size(); ++slot)
-            items[slot] = addSprite(food.image, placed(food.homes.at(slot)), meanScale(), food.tableZOrder);
+            items[slot] = addSprite(food.image, Layout::point(food.homes.at(slot)), meanScale(), food.tableZOrder);
     }
     return foods;
 }
@@ -157,7 +150,7 @@ View3_Eating_View::Bubbles View3_Eating_View::addBubbles() {
     for (size_t slot = 0; slot < bubbles.first.size(); ++slot) {
         const EatingCharacter& character = EatingCharacter::numbered(static_cast<int>(slot) + 1);
         engine::Sprite* bubble =
-            addSprite("view_3_ popup.png", placed(character.bubblePoint), {0, 0}, kBubbleZOrder);
+            addSprite("view_3_ popup.png", Layout::point(character.bubblePoint), {0, 0}, kBubbleZOrder);
         engine::Sprite* picture = engine::Sprite::create("view3_popup3.png");
         const engine::Size size = bubble->contentSize();
         picture->setPosition(size.width / 2, size.height / 2 + 20 * Layout::sy());
@@ -172,27 +165,11 @@ View3_Eating_View::Bubbles View3_Eating_View::addBubbles() {
 void View3_Eating_View::startTimers() {
     m_requests->openNextAfter(4.0f);
     m_expressions->start();
-    scheduleOnce([this] { keyPadTouch(); }, 3.0f, "keyPadTouch");
+    scheduleKeyPadTouch();
     scheduleOnce([this] { m_feedback->first_vocal(); }, 1.0f, "first_vocal");
 }
 
-// --- keys and touches ---
-
-void View3_Eating_View::listenToKeys() {
-    engine::Engine::current().input().addKeyListener(engine::KeyListener::createForOwnerLayer(), this);
-}
-
-void View3_Eating_View::keyPadTouch() {
-    setKeyboardEnabled(true);
-}
-
-// Two back keys in one frame would each start a way out.
-void View3_Eating_View::onKeyReleased(engine::Key /*key*/) {
-    if (isLeaving)
-        return;
-    isLeaving = true;
-    leaveForLevelSelection();
-}
+// --- touches ---
 
 bool View3_Eating_View::touchBegan(engine::Vec2 point) {
     m_serving->touchBegan(point);

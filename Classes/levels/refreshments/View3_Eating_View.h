@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/ScopedGlobal.h"
 #include "levels/common/LevelLayer.h"
 #include "levels/refreshments/EatingExpressions.h"
 #include "levels/refreshments/EatingFeedback.h"
@@ -21,30 +22,21 @@ class ParticleSetup;
 // Level 3, the refreshments: the four pets and the girl sit at the party table, a thought bubble shows
 // what one of them wants, and the child drags that food to its mouth; each eats each of the five foods
 // once, so 25 servings complete the level. The layer builds the scene and owns every node and the parts
-// that play it: the requests, the serving by touch, the faces and the spoken feedback with the end.
+// that play it: the requests, the serving by touch, the faces and the spoken feedback with the end. Each
+// part gets the level's services; the feedback also gets the burst layer, which View3_Particle points at
+// while the level lives.
 class View3_Eating_View : public LevelLayer {
 public:
     // A new scene holding one View3_Eating_View.
     static engine::Scene* scene();
     // Null when the layer cannot be built.
     static View3_Eating_View* create();
-    ~View3_Eating_View() override;
     bool init() override;
-
-    // Switches this layer's own back-key handling on; the key listener hears the key before.
-    void keyPadTouch();
-    // The back key leaves for the level selection, once.
-    void onKeyReleased(engine::Key key) override;
 
     [[nodiscard]] FoodRequests& requests() const { return *m_requests; }
     [[nodiscard]] FoodServing& serving() const { return *m_serving; }
     [[nodiscard]] EatingExpressions& expressions() const { return *m_expressions; }
     [[nodiscard]] EatingFeedback& feedback() const { return *m_feedback; }
-
-    // The ground the level's parts work on.
-    using GameLayer::isHit;
-    using GameLayer::placed;
-    using LevelLayer::takeVoiceLock;
 
 private:
     using Characters = std::pair<EatingExpressions::Pets, skeleton::SkeletonNode*>;
@@ -58,15 +50,13 @@ private:
     FoodServing::Foods addFoods();
     Bubbles addBubbles();
     void startTimers();
-    void listenToKeys();
 
     bool touchBegan(engine::Vec2 point) override;
     void touchMoved(engine::Vec2 point) override;
     void touchEnded(engine::Vec2 point) override;
 
     engine::Sprite* background = nullptr;
-    ParticleSetup* particleSetup = nullptr;  // a child, kept in View3_Particle while this layer lives
-    bool isLeaving = false;
+    ScopedGlobal<ParticleSetup> particleSetup;  // a child, kept in View3_Particle
 
     std::unique_ptr<FoodRequests> m_requests;
     std::unique_ptr<EatingExpressions> m_expressions;

@@ -7,22 +7,27 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "menus/DressUpPanelHooks.h"
 #include "menus/Main_Screen.h"
+#include "menus/SettingPanelHooks.h"
 
 namespace {
 
-// A level layer as the levels build theirs (narrowed to 0.8), which also answers the dress-up's calls and
-// notes what the capture left showing when it asked for the dress-up's parts to hide.
-class PanelHost : public engine::Layer, public DressUpPanelHooks {
+// A level layer as the levels build theirs (narrowed to 0.8) and answering the panel's hooks; as the
+// dress-up, it saves clothes and notes what the capture left showing when it asked for its parts to hide.
+class PanelHost : public engine::Layer, public SettingPanelHooks {
 public:
     static PanelHost* create() { return engine::createAutoreleased<PanelHost>(); }
-    void SetClothman() override { ++clothesSaved; }
-    void hideall() override {
+    void saveBeforeLeaving() override { clothesSaved += dressUp; }
+    void showInPicture(bool shown) override {
+        if (!dressUp)
+            return;
+        if (shown) {
+            ++partsShownAgain;
+            return;
+        }
         panelShownAtCapture = panel->isVisible();
         scaleAtCapture = scaleX();
     }
-    void showall() override { ++partsShownAgain; }
     // Counts the touches that reach the level below its panel.
     void listenToTouches() {
         engine::TouchListener* listener = engine::TouchListener::create();
@@ -31,6 +36,7 @@ public:
     }
 
     SettingPanel* panel = nullptr;
+    bool dressUp = false;
     int clothesSaved = 0;
     int partsShownAgain = 0;
     bool panelShownAtCapture = true;
@@ -44,12 +50,14 @@ protected:
         Selected_Level = number;
         engine::Scene* scene = engine::Scene::create();
         m_host = PanelHost::create();
+        m_host->dressUp = number == 4;
         m_host->setScaleX(0.8f);
         scene->addChild(m_host);
         m_panel = SettingPanel::create();
         m_host->panel = m_panel;
         m_host->addChild(m_panel, 1000);
         m_panel->setSettingPanel(true, true, 1);
+        m_panel->setHooks(m_host);
         m_host->listenToTouches();
         show(scene);
         stepFrames(1);
