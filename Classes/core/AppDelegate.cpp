@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/MultiLanguage.h"
+#include "core/SceneTable.h"
 #include "core/SettingsKeys.h"
 #include "core/demoClass.h"
 #include "engine/audio/Audio.h"
@@ -15,7 +16,6 @@
 #include "engine/services/PlistValue.h"
 #include "engine/services/PropertyList.h"
 #include "engine/services/SettingsStore.h"
-#include "menus/SplashScreen.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     isIphone5 = true;
     I5_Width = 44;
     engine::Director& director = engine::Engine::current().director();
-    director.runWithScene(m_makeFirstScene ? m_makeFirstScene() : SplashScreen::createScene());
+    director.runWithScene(m_makeFirstScene ? m_makeFirstScene() : SceneTable::launchScene()());
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "core/Globals.h"
 #include "core/Layout.h"
 #include "core/SkeletonLoader.h"
-#include "kit/ButtonPulse.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,6 +12,7 @@
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "kit/ButtonPulse.h"
 #include "skeleton/SkeletonNode.h"
 
 GameLayer::GameLayer() : GameKit(engine()) {}

@@ -1,8 +1,8 @@
 #include "kit/ParticleSetup.h"
 
 #include "core/Layout.h"
-#include "kit/GameKit.h"
 #include "engine/scene/ParticleSystem.h"
+#include "kit/GameKit.h"
 
 namespace {
 

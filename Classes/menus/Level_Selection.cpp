@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/Layout.h"
+#include "core/SceneTable.h"
 #include "core/demoClass.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseBackOut.h"
@@ -122,7 +123,7 @@ void Level_Selection::chooseBoard(int index) {
     playEffect("particle 1.mp3");
     MyEffect::SimpleJelly(m_boards[index], 0.1f, 0.1f);
     addChild(makeBurst("ToolCompleteParticle1.plist", m_boardPositions[index]), 100);
-    Selected_Level = index + 1;
+    Selected_Level = SceneTable::levels().at(static_cast<size_t>(index)).number;
     scheduleOnce([this] { OpenPhase(); }, 0.2f, "OpenPhase");
 }
 

@@ -2,28 +2,13 @@
 
 #include <algorithm>
 
-#include "levels/card/Card_View.h"
-#include "levels/card/Story_Screen.h"
-#include "levels/dressup/Charecter_Selection.h"
-#include "levels/dressup/DressUp_View.h"
-#include "levels/pillow/Pillow_View.h"
-#include "levels/refreshments/View3_Eating_View.h"
-#include "menus/Level_Selection.h"
-#include "menus/Main_Screen.h"
-#include "menus/SplashScreen.h"
-
 const std::vector<SceneRegistry::NamedScene>& SceneRegistry::namedScenes() {
-    static const std::vector<NamedScene> scenes{
-        {"splash", &SplashScreen::createScene},
-        {"main", &Main_Screen::scene},
-        {"levels", &Level_Selection::scene},
-        {"story", &Story_Screen::scene},
-        {"card", &Card_View::scene},
-        {"pillow", &Pillow_View::scene},
-        {"refreshments", &View3_Eating_View::scene},
-        {"characters", &Charecter_Selection::scene},
-        {"dressup", &DressUp_View::scene},
-    };
+    static const std::vector<NamedScene> scenes = [] {
+        std::vector<NamedScene> all = SceneTable::screens();
+        for (const SceneTable::Level& level : SceneTable::levels())
+            all.insert(all.end(), level.scenes.begin(), level.scenes.end());
+        return all;
+    }();
     return scenes;
 }
 
@@ -35,14 +20,22 @@ SceneRegistry::SceneMaker SceneRegistry::find(const std::string& name) {
 }
 
 engine::Scene* SceneRegistry::firstScene(int level, Entry entry) {
-    switch (level) {
-        case 1:
-            return entry == Entry::FromLevelSelection ? Story_Screen::scene() : Card_View::scene();
-        case 2:
-            return Pillow_View::scene();
-        case 3:
-            return View3_Eating_View::scene();
-        default:
-            return Charecter_Selection::scene();
-    }
+    const SceneTable::Level* played = numbered(level);
+    if (!played)
+        return nullptr;
+    return entry == Entry::FromLevelSelection ? played->opening() : played->first();
+}
+
+int SceneRegistry::neighbour(int level, bool previous) {
+    const SceneTable::Level* played = numbered(level);
+    if (!played)
+        return 0;
+    return previous ? played->previous : played->next;
+}
+
+const SceneTable::Level* SceneRegistry::numbered(int level) {
+    const std::vector<SceneTable::Level>& levels = SceneTable::levels();
+    const auto found = std::find_if(levels.begin(), levels.end(),
+                                    [level](const SceneTable::Level& row) { return row.number == level; });
+    return found == levels.end() ? nullptr : &*found;
 }

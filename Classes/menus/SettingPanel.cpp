@@ -18,9 +18,9 @@
 #include "kit/ButtonPulse.h"
 #include "kit/GameKit.h"
 #include "kit/SceneCapture.h"
-#include "menus/SettingPanelHooks.h"
 #include "menus/Level_Selection.h"
 #include "menus/SceneRegistry.h"
+#include "menus/SettingPanelHooks.h"
 
 namespace {
 
@@ -56,9 +56,7 @@ void stopAtRest(engine::Node* button) {
 
 // The level the previous or next button leads to from Selected_Level; 0 where there is none.
 int neighbourLevel(bool previous) {
-    const int level = previous ? Selected_Level - 1 : Selected_Level + 1;
-    const bool playing = Selected_Level >= 1 && Selected_Level <= 4;
-    return playing && level >= 1 && level <= 4 ? level : 0;
+    return SceneRegistry::neighbour(Selected_Level, previous);
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ constexpr const char* kTapSound = "Tap button.mp3";
 constexpr float kStyleOffsets[CardTextStyle::kStyles] = {0, -20, -10, 0, 0};
 
 const GameKit::SoundFiles kAppreciationLines{"FABULOUS .mp3",  "GREAT .mp3",           "I LOVE IT .mp3",
-                                               "MARVELOUS .mp3", "THAT'S AMAZING .mp3",  "VERY GOOD .mp3",
-                                               "WONDERFUL .mp3", "WOW THIS IS NICE .mp3"};
+                                             "MARVELOUS .mp3", "THAT'S AMAZING .mp3",  "VERY GOOD .mp3",
+                                             "WONDERFUL .mp3", "WOW THIS IS NICE .mp3"};
 
 engine::Vec2 burstPoint() {
     return Layout::point(479, 468);
@@ -80,6 +80,8 @@ engine::Scene* Card_View::scene() {
     return sceneHolding<Card_View>();
 }
 
+Card_View::Card_View() : m_touchLock(*this, "ManageMultitouch", [this] { ManageMultitouch(); }) {}
+
 Card_View* Card_View::create() {
     return engine::createAutoreleased<Card_View>();
 }
@@ -103,7 +105,7 @@ bool Card_View::init() {
     addStickerPanel();
     if (isIphone5)
         narrowForWideScreen(m_background, 1.5f);
-    scheduleOnce([this] { ManageMultitouch(); }, 0, "ManageMultitouch");
+    m_touchLock.unlockAfter(0);
     schedule([this](float) { PhaseComplate(); }, 0, "PhaseComplate");
     scheduleOnce([this] { first_vocal(); }, 1.0f, "first_vocal");
     scheduleKeyPadTouch();
@@ -154,10 +156,10 @@ void Card_View::addStickerPanel() {
 // button, but never takes or picks a second sticker.
 bool Card_View::touchBegan(engine::Vec2 point) {
     const bool dragging = m_movingSticker;
-    if (m_stickerPanelOpen && !m_touchLock) {
+    if (m_stickerPanelOpen && !m_touchLock.isLocked()) {
         if (!dragging)
             takeStickerAt(point);
-    } else if (!m_stickerPanelOpen && !m_touchLock && isMainPanelInPlace()) {
+    } else if (!m_stickerPanelOpen && !m_touchLock.isLocked() && isMainPanelInPlace()) {
         pressButtonAt(point);
     }
     if (!dragging)
@@ -251,7 +253,7 @@ void Card_View::chooseCard() {
     rollAppreciation(0.6f);
     m_hint->HideHint();
     m_particles->ResetParticle1(false, burstPoint(), 0.6f);
-    lockTouches(0.3f);
+    m_touchLock.lockFor(0.3f);
     textoutoffscreen();
     m_cardIndex = m_cardIndex % kCards + 1;
     m_card->runAction(
@@ -271,7 +273,7 @@ void Card_View::chooseText() {
     m_textChosen = true;
     rollAppreciation(0.2f);
     m_particles->ResetParticle1(false, burstPoint(), 0.3f);
-    lockTouches(0.3f);
+    m_touchLock.lockFor(0.3f);
     MyEffect::SimpleJelly(m_textButton, 0.1f, 0.1f);
     scheduleOnce([this] { SetText(); }, 0.2f, "SetText");
     playAfter(0.2f, "lettler selection.mp3");
@@ -284,7 +286,7 @@ void Card_View::openStickerPanel() {
         m_hint->OneWayHintAnimation(1.0f, 170 * Layout::sx(), 180 * Layout::sy(), 474 * Layout::sx(),
                                     405 * Layout::sy(), 10000, 1);
     }
-    lockTouches(1.0f);
+    m_touchLock.lockFor(1.0f);
     m_stickerPanelOpen = true;
     MyEffect::SimpleJelly(m_stickerButton, 0.1f, 0.1f);
     slideTo(m_mainPanel, 0.2f, 0.3f, {-1024 * Layout::sx(), 0});
@@ -325,13 +327,8 @@ engine::Sprite* Card_View::sticker(int32_t tag) const {
     return tag >= 0 && tag < m_stickerCount ? dynamic_cast<engine::Sprite*>(childByTag(tag)) : nullptr;
 }
 
-void Card_View::lockTouches(float seconds) {
-    m_touchLock = true;
-    scheduleOnce([this] { ManageMultitouch(); }, seconds, "ManageMultitouch");
-}
-
 void Card_View::ManageMultitouch() {
-    m_touchLock = false;
+    m_touchLock.unlock();
 }
 
 void Card_View::main_nextPre(engine::MenuItemImage* item) {

@@ -6,6 +6,7 @@
 #include "core/ScopedGlobal.h"
 #include "engine/core/Vec2.h"
 #include "levels/common/LevelLayer.h"
+#include "levels/common/TouchLock.h"
 
 namespace engine {
 class Layer;
@@ -28,6 +29,7 @@ public:
     // A new scene holding one Card_View.
     static engine::Scene* scene();
     // Null when the layer cannot be built.
+    Card_View();
     static Card_View* create();
     bool init() override;
 
@@ -53,7 +55,7 @@ public:
     [[nodiscard]] CardStickerPanel* stickerPanel() const { return m_stickerPanel; }
     [[nodiscard]] HintAnimation* hint() const { return m_hint; }
     [[nodiscard]] bool isStickerPanelOpen() const { return m_stickerPanelOpen; }
-    [[nodiscard]] bool isTouchLocked() const { return m_touchLock; }
+    [[nodiscard]] bool isTouchLocked() const { return m_touchLock.isLocked(); }
     [[nodiscard]] bool isMovingSticker() const { return m_movingSticker; }
     [[nodiscard]] int32_t selectedSticker() const { return m_selectedSticker; }
     [[nodiscard]] int32_t cardIndex() const { return m_cardIndex; }
@@ -85,7 +87,6 @@ private:
     void endStickerDrag();
     [[nodiscard]] bool isMainPanelInPlace() const;
     [[nodiscard]] static bool isAnswering(const engine::Node* button, engine::Vec2 point);
-    void lockTouches(float seconds);
     // A one-in-two chance of an appreciation line after delay.
     void rollAppreciation(float delay);
     // A sound of the layer's own, after delay and cut after a second.
@@ -111,5 +112,5 @@ private:
     std::array<CardTextStyle*, 5> m_textStyles{};
     bool m_stickerPanelOpen = false;
     CardStickerPanel* m_stickerPanel = nullptr;
-    bool m_touchLock = true;  // while set, the buttons and thumbnails ignore touches
+    TouchLock m_touchLock;  // while set, the buttons and thumbnails ignore touches
 };

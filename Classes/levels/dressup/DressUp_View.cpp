@@ -45,7 +45,7 @@ int chosenCharacter() {
 
 }  // namespace
 
-DressUp_View::DressUp_View() = default;
+DressUp_View::DressUp_View() : touchLock(*this, kUnlockKey, [this] { ManageMultitoouch(); }) {}
 DressUp_View::~DressUp_View() = default;
 
 engine::Scene* DressUp_View::scene() {
@@ -62,7 +62,7 @@ bool DressUp_View::init() {
     engine().audio().stopAllEffects();
     const int pet = chosenCharacter();
     const Outfit arrivedIn = Outfit::stored(pet);
-    isTouchLocked = true;
+    touchLock.lock();
     setTouchEnabled(true);
     background = addBackground("DressUp_ipad_background.png");
     particles = ParticleSetup::create();
@@ -72,7 +72,7 @@ bool DressUp_View::init() {
     settingPanel()->nextButton()->setPosition(kOffScreen);
     addButtons();
     carpet = addPlacedSprite("DressUp_carpet.png", {632, 160});
-    m_wardrobe = std::make_unique<Wardrobe>(services(), *this, *particles, rig, pet, arrivedIn);
+    m_wardrobe = std::make_unique<Wardrobe>(services(), touchLock, *particles, rig, pet, arrivedIn);
     characterLayer = engine::Layer::create();
     addChild(characterLayer);
     rig = CharacterRig::forDressUp(*characterLayer, pet, arrivedIn);
@@ -102,11 +102,7 @@ void DressUp_View::startExpressionTimer() {
 }
 
 void DressUp_View::ManageMultitoouch() {
-    isTouchLocked = false;
-}
-
-void DressUp_View::unlockTouchesAfter(float seconds) {
-    scheduleOnce([this] { ManageMultitoouch(); }, seconds, kUnlockKey);
+    touchLock.unlock();
 }
 
 void DressUp_View::SetClothman() {
@@ -166,23 +162,22 @@ void DressUp_View::SharScren() {
 }
 
 bool DressUp_View::touchBegan(engine::Vec2 point) {
-    if (isHit(previousButton, point) && !isTouchLocked)
+    if (isHit(previousButton, point) && !touchLock.isLocked())
         goPrevious();
     if (isHit(doneButton, point))
         finishDressing();
-    if (isHit(shareButton, point) && !isTouchLocked && !isSharing)
+    if (isHit(shareButton, point) && !touchLock.isLocked() && !isSharing)
         startSharing();
     if (isHit(homeButton, point))
         goHome();
-    if (!isTouchLocked)
+    if (!touchLock.isLocked())
         m_wardrobe->touch(point);
     return true;
 }
 
 void DressUp_View::goPrevious() {
     playEffect(kClick);
-    lockTouches();
-    unlockTouchesAfter(1.0f);
+    touchLock.lockFor(1.0f);
     previousButton->runAction(ButtonPulse::press());
     SetClothman();
     setTouchEnabled(false);
@@ -201,8 +196,8 @@ void DressUp_View::finishDressing() {
     FullScreenParticle();
     m_wardrobe->putAway();
     // A first fill called off would have lifted the lock that previous and share wait for.
-    if (isTouchLocked && !isScheduled(kUnlockKey))
-        unlockTouchesAfter(0.7f);
+    if (touchLock.isLocked() && !touchLock.isUnlockPending())
+        touchLock.unlockAfter(0.7f);
 }
 
 void DressUp_View::startSharing() {
@@ -210,8 +205,7 @@ void DressUp_View::startSharing() {
     isSharing = true;
     playEffect(kClick);
     shareButton->runAction(ButtonPulse::press());
-    lockTouches();
-    unlockTouchesAfter(1.0f);
+    touchLock.lockFor(1.0f);
     scheduleOnce([this] { SharScren(); }, 0.2f, "SharScren");
 }
 

@@ -21,7 +21,7 @@ class Wardrobe;
 // back key, which goes back to the selection. Every node is a child of the layer (the rig's through
 // characterLayer), which owns it; the fields only look at them. The wardrobe gets the level's services,
 // its touch lock, burst layer and rig.
-class DressUp_View : public LevelLayer, public TouchLock {
+class DressUp_View : public LevelLayer {
 public:
     DressUp_View();
     ~DressUp_View() override;
@@ -32,12 +32,8 @@ public:
     static DressUp_View* create();
     bool init() override;
 
-    // isTouchLocked = false; run only from this layer's timer.
+    // Lifts the touch lock; run only from this layer's timer.
     void ManageMultitoouch();
-    // isTouchLocked = true until a later unlockTouchesAfter lifts it.
-    void lockTouches() override { isTouchLocked = true; }
-    // ManageMultitoouch once after seconds, replacing one still to come.
-    void unlockTouchesAfter(float seconds) override;
     // The outfit worn now goes into the globals of this pet.
     void SetClothman();
     // The four buttons and the whole wardrobe, out of a shared picture and back.
@@ -54,7 +50,7 @@ public:
     [[nodiscard]] const CharacterRig& characterRig() const { return rig; }
     [[nodiscard]] Wardrobe& wardrobe() const { return *m_wardrobe; }
     [[nodiscard]] ParticleSetup& burstLayer() const { return *particles; }
-    [[nodiscard]] bool isLocked() const { return isTouchLocked; }
+    [[nodiscard]] bool isLocked() const { return touchLock.isLocked(); }
     [[nodiscard]] engine::Sprite* done() const { return doneButton; }
     [[nodiscard]] engine::Sprite* home() const { return homeButton; }
     [[nodiscard]] engine::Sprite* share() const { return shareButton; }
@@ -89,5 +85,5 @@ private:
     // The wardrobe, panels, buttons, thumbnails and the items in flight, its nodes children of this layer.
     std::unique_ptr<Wardrobe> m_wardrobe;
     // The wardrobe, previous and share ignore taps while it is set.
-    bool isTouchLocked = true;
+    TouchLock touchLock;
 };

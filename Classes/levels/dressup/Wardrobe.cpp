@@ -157,7 +157,7 @@ void Wardrobe::SelectedItemCome() {
     for (size_t slot = 0; slot < shown.thumbnails.size(); ++slot)
         shown.thumbnails[slot]->runAction(
             delayThen(0.2f * static_cast<float>(slot), growTo(0.1f, itemSlots[slot])));
-    m_touchLock.unlockTouchesAfter(0.7f);
+    m_touchLock.unlockAfter(0.7f);
 }
 
 void Wardrobe::HideAllItem() {
@@ -205,8 +205,7 @@ void Wardrobe::touch(Vec2 point) {
 
 void Wardrobe::chooseCategory(ItemKind kind) {
     m_level.kit().playEffect(kSelectionSound);
-    m_touchLock.lockTouches();
-    m_touchLock.unlockTouchesAfter(0.7f);
+    m_touchLock.lockFor(0.7f);
     MyEffect::SimpleJelly(kindOf(kind).button, 0.1f, 0.1f);
     m_currentCategory = kind;
     HideAllItem();
@@ -217,12 +216,12 @@ void Wardrobe::pickItem(ItemKind kind, int item, Vec2 finger) {
     Kind& picked = kindOf(kind);
     picked.chosen = true;
     m_level.kit().playEffect(kSelectionSound);
-    m_touchLock.lockTouches();
+    m_touchLock.lock();
     MyEffect::SimpleJelly(thumbnail(kind, item), 0.1f, 0.1f);
     if (m_worn[kind] == item) {
         m_rig.wear(kind, 0);
         m_worn[kind] = 0;
-        m_touchLock.unlockTouchesAfter(0.2f);
+        m_touchLock.unlockAfter(0.2f);
         return;
     }
     m_worn[kind] = item;
@@ -253,7 +252,7 @@ void Wardrobe::putOn(ItemKind kind) {
     m_rig.wear(kind, m_worn[kind]);
     m_bursts.ResetParticle1(false, m_rig.targetPoint(kind), 0);
     m_level.kit().playEffect(lookOf(kind).sparkle);
-    m_touchLock.unlockTouchesAfter(0.2f);
+    m_touchLock.unlockAfter(0.2f);
     if ((m_level.kit().nextRandom() % 100 + 1) % 2 == 0)
         (this->*lookOf(kind).appreciation)();
 }

@@ -36,11 +36,10 @@ constexpr const char* kHitSound = "PILLO HIT.mp3";
 constexpr const char* kHitAnimation = "Pillow_Fight";
 
 const GameKit::SoundFiles kAppreciationLines{"WOW .mp3",         "GOING GREAT .mp3", "TOO GOOD .mp3",
-                                               "WHAT AN AIM .mp3", "SO QUICK .mp3",    "LOVELY .mp3",
-                                               "SO NICE .mp3"};
-const GameKit::SoundFiles kMissLines{"BE ATTANTIVE .mp3",       "LOOK PROPERLY .mp3",
-                                       "AW YOU JUST MISSED .mp3", "TRY  AGAIN .mp3",
-                                       "AWW YOU MISSED IT .mp3",  "TAKE A PROPER AIM .mp3"};
+                                             "WHAT AN AIM .mp3", "SO QUICK .mp3",    "LOVELY .mp3",
+                                             "SO NICE .mp3"};
+const GameKit::SoundFiles kMissLines{"BE ATTANTIVE .mp3", "LOOK PROPERLY .mp3",     "AW YOU JUST MISSED .mp3",
+                                     "TRY  AGAIN .mp3",   "AWW YOU MISSED IT .mp3", "TAKE A PROPER AIM .mp3"};
 
 // Every pulse and pop of this level winds up the same way.
 engine::IntervalAction* elasticScaleTo(float duration, float scaleX, float scaleY) {

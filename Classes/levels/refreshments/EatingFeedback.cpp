@@ -13,11 +13,12 @@ const GameKit::SoundFiles kAppreciationLines{
     "SO GOD .mp3",   "HAVE IT .mp3",         "THAT'S FOR YOU .mp3",
     "ENJOY IT .mp3", "DELICIOUS .mp3",       "AW THAT'S YOUR FAVORITE .mp3"};
 const GameKit::SoundFiles kRefusalLines{"OOPS SORRY .mp3", "NOT THIS 1 .mp3", "NO MY DEAR .mp3",
-                                          "AWW I AM SO SORRY .mp3"};
+                                        "AWW I AM SO SORRY .mp3"};
 
 }  // namespace
 
-EatingFeedback::EatingFeedback(const LevelServices& level, ParticleSetup& bursts, const FoodRequests& requests)
+EatingFeedback::EatingFeedback(const LevelServices& level, ParticleSetup& bursts,
+                               const FoodRequests& requests)
     : level(level), bursts(bursts), requests(requests) {}
 
 void EatingFeedback::first_vocal() {

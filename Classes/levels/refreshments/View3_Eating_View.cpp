@@ -109,8 +109,8 @@ View3_Eating_View::Characters View3_Eating_View::addCharacters() {
 // The animations it starts with are replaced at once by the first mood.
 skeleton::SkeletonNode* View3_Eating_View::addCharacter(int number) {
     const EatingCharacter& character = EatingCharacter::numbered(number);
-    skeleton::SkeletonNode* node =
-        addSkeleton(character.skeletonName, "idle", false, Layout::point(character.position), character.nodeScale());
+    skeleton::SkeletonNode* node = addSkeleton(character.skeletonName, "idle", false,
+                                               Layout::point(character.position), character.nodeScale());
     if (number == EatingCharacter::kGirl) {
         node->addAnimation(1, "idle_Eb", false, 0);
         node->addAnimation(1, "Happy", false, 0);
@@ -138,7 +138,8 @@ FoodServing::Foods View3_Eating_View::addFoods() {
         const FoodKind& food = FoodKind::numbered(kind);
         FoodServing::Items& items = foods.at(static_cast<size_t>(kind - 1));
         for (size_t slot = 0; slot < items.size(); ++slot)
-            items[slot] = addSprite(food.image, Layout::point(food.homes.at(slot)), meanScale(), food.tableZOrder);
+            items[slot] =
+                addSprite(food.image, Layout::point(food.homes.at(slot)), meanScale(), food.tableZOrder);
     }
     return foods;
 }

@@ -1,4 +1,4 @@
-#include "levels/card/Story_Screen.h"
+#include "menus/Story_Screen.h"
 
 #include "core/Globals.h"
 #include "core/Layout.h"
@@ -12,14 +12,15 @@
 #include "engine/scene/Sprite.h"
 #include "kit/ButtonPulse.h"
 #include "kit/HintAnimation.h"
-#include "levels/card/Card_View.h"
 #include "menus/Level_Selection.h"
+#include "menus/SceneRegistry.h"
 #include "skeleton/SkeletonNode.h"
 
 namespace {
 
 constexpr int kHintZOrder = 100;
 constexpr float kFade = 1.0f;
+constexpr int kStoryOf = 1;  // the level this story opens
 
 }  // namespace
 
@@ -112,7 +113,8 @@ void Story_Screen::goOn() {
 }
 
 void Story_Screen::OpenPhase() {
-    engine().director().replaceSceneWithFade(Card_View::scene(), kFade);
+    engine().director().replaceSceneWithFade(
+        SceneRegistry::firstScene(kStoryOf, SceneRegistry::Entry::FromNeighbour), kFade);
 }
 
 void Story_Screen::onKeyReleased(engine::Key /*key*/) {

@@ -1,11 +1,11 @@
-#include "levels/card/Story_Screen.h"
+#include "menus/Story_Screen.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "CardLevelTest.h"
+#include "Classes/levels/card/CardLevelTest.h"
 #include "core/Globals.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
