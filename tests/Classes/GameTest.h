@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/SavedGlobals.h"
 #include "core/Globals.h"
 #include "core/SkeletonLoader.h"
 #include "engine/core/EventHub.h"
@@ -32,8 +33,9 @@ struct PlayedEffect {
 };
 
 // A fresh engine on the generated asset pack, the globals as a launch leaves them (the wide-screen layout
-// among them), the game's random choices scripted per test, taps on what the screen draws, and the
-// timeline of what the game did: sounds with their frames, replacements, log lines.
+// among them) and as they were again afterwards, the game's random choices scripted per test, taps on what
+// the screen draws, and the timeline of what the game did: sounds with their frames, replacements, log
+// lines.
 class GameTest : public engine::testing::TestEngine {
 protected:
     GameTest() {
@@ -53,7 +55,6 @@ protected:
     ~GameTest() override {
         m_engine.events().removeListener(m_effectListener);
         SkeletonLoader::releaseCache();
-        isIphone5 = m_wasWideScreen;
     }
 
     [[nodiscard]] uint64_t frame() { return director().frameCount(); }
@@ -164,7 +165,7 @@ protected:
     }
 
 private:
+    SavedGlobals m_savedGlobals;  // first: it saves before the constructor sets and restores last
     std::vector<PlayedEffect> m_played;
     engine::EventHub::ListenerId m_effectListener = 0;
-    bool m_wasWideScreen = isIphone5;
 };

@@ -111,7 +111,6 @@ TEST_F(AnimationStateTest, EndedEntryHoldsItsLastPose) {
 
 TEST_F(AnimationStateTest, UnknownAnimationIsLoggedAndChangesNothing) {
     test::LogLines log(m_engine);
-    const bool logEmits = log.logEmits(m_engine);
     m_state.setAnimation(0, "half", false);
     m_state.addAnimation(0, "quarter", false, 0);
     frames(10);
@@ -121,8 +120,6 @@ TEST_F(AnimationStateTest, UnknownAnimationIsLoggedAndChangesNothing) {
     EXPECT_EQ(m_state.trackCount(), 1u);
     frames(20);
     EXPECT_EQ(playing(), "quarter");
-    if (!logEmits)
-        GTEST_SKIP() << "the engine's log does not emit events yet";
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Animation not found: Half", "Animation not found: nope",
                                                      "Animation not found: nope"}));
 }

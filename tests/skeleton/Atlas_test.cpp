@@ -108,10 +108,7 @@ class MalformedAtlasTest : public AtlasTest, public ::testing::WithParamInterfac
 TEST_P(MalformedAtlasTest, GivesNoAtlasAndLogsTheError) {
     test::TempFolder folder;
     test::LogLines log(m_engine);
-    const bool logEmits = log.logEmits(m_engine);
     EXPECT_FALSE(Atlas::load(folder.write("broken.atlas", GetParam().text)));
-    if (!logEmits)
-        GTEST_SKIP() << "the engine's log does not emit events yet";
     EXPECT_EQ(log.lines(), std::vector<std::string>{"Error reading atlas file."});
 }
 

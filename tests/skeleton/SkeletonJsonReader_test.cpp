@@ -257,10 +257,7 @@ class MalformedSkeletonTest : public SkeletonJsonReaderTest,
 TEST_P(MalformedSkeletonTest, GivesNoDataAndLogsTheError) {
     test::TempFolder folder;
     test::LogLines log(m_engine);
-    const bool logEmits = log.logEmits(m_engine);
     EXPECT_FALSE(SkeletonJsonReader(nullptr).read(folder.write("broken.json", GetParam().json)));
-    if (!logEmits)
-        GTEST_SKIP() << "the engine's log does not emit events yet";
     EXPECT_EQ(log.lines(), std::vector<std::string>{"Error reading skeleton data file."});
 }
 

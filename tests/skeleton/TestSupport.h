@@ -48,13 +48,6 @@ public:
     LogLines& operator=(const LogLines&) = delete;
 
     [[nodiscard]] const std::vector<std::string>& lines() const { return m_lines; }
-    // The engine's log may not emit events yet; tests of log lines skip then.
-    [[nodiscard]] bool logEmits(engine::Engine& engine) {
-        engine.log().debug("probe");
-        const bool emitted = !m_lines.empty() && m_lines.back() == "probe";
-        m_lines.clear();
-        return emitted;
-    }
 
 private:
     engine::EventHub& m_events;

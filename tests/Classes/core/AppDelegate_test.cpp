@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/SavedGlobals.h"
 #include "core/Globals.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/TestEngine.h"
@@ -31,6 +32,9 @@ protected:
             keys.push_back(std::get<std::string>(*event.field("key")));
         return keys;
     }
+
+private:
+    SavedGlobals m_savedGlobals;  // a launch sets the wide-screen layout, the language and the text table
 };
 
 TEST_F(AppDelegateTest, FirstLaunchClearsNothingAndSeedsTheCacheCounters) {

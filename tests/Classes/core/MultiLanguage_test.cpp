@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/SavedGlobals.h"
 #include "core/Globals.h"
 #include "core/HostBridge.h"
 #include "engine/core/TestEngine.h"
@@ -42,12 +43,12 @@ protected:
     ~MultiLanguageTest() override {
         towerPositions = m_launchTable;
         HostBridge::install(nullptr);
-        LanguageID = 13;
     }
 
+    SavedGlobals m_savedGlobals;  // every lookup sets the language
     FixedLanguageHost m_host;
     engine::PlistValue m_table;
-    engine::PlistValue* m_launchTable;  // the table a launch in this process made, held for the process
+    engine::PlistValue* m_launchTable;  // the table before this test's own
 };
 
 TEST(LanguageNumber, IsThePositionOfTheCodeInTheListOrEnglish) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/SavedGlobals.h"
 #include "ExternalExports.h"
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
@@ -43,6 +44,9 @@ protected:
             count += std::get<std::string>(*event.field("text")).find(text) != std::string::npos;
         return count;
     }
+
+private:
+    SavedGlobals m_savedGlobals;  // the kill test launches
 };
 
 TEST_F(SkeletonLoaderTest, FirstLoadParsesAndEntersTheAtlasInTheCache) {

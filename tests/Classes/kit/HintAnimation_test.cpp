@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "KitTest.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/scene/Sprite.h"
@@ -210,6 +211,10 @@ TEST_F(HintAnimationTest, HelpersIgnoreWhatIsNotANode) {
         m_hint->ToolPut(target);
         m_hint->StopScalingEffect(target);
     }
+    stepFrames(1);
+    EXPECT_FALSE(m_engine.actions().hasEntries());
+    EXPECT_EQ(pointingHand().position(), (engine::Vec2{1000000, 1000000}));
+    EXPECT_EQ(pressingHand().position(), (engine::Vec2{1000000, 1000000}));
 }
 
 }  // namespace

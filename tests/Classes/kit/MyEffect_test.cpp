@@ -7,6 +7,7 @@
 #include <string>
 
 #include "KitTest.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -97,8 +98,10 @@ TEST_F(SimpleJellyTest, TwoWobblesOverEachOtherRestAlike) {
 }
 
 TEST_F(SimpleJellyTest, ANullSpriteIsIgnored) {
-    MyEffect::SimpleJelly(nullptr, 0.1f, 0.1f);
-    MyEffect::BouncingJelly(nullptr, 0.1f, 0);
+    for (const JellyCase& c : kJellyCases)
+        c.effect(nullptr);
+    stepFrames(1);
+    EXPECT_FALSE(m_engine.actions().hasEntries());
 }
 
 }  // namespace

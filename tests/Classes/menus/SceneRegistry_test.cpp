@@ -50,4 +50,22 @@ TEST_F(SceneRegistryTest, EachLevelOpensOnItsFirstSceneAndLevelOneSkipsItsStoryF
     }
 }
 
+// The setting panel's previous and next buttons lead one level along the table, and nowhere from its ends
+// or from a number no level has (a scene the runner opened on its own).
+TEST_F(SceneRegistryTest, NeighboursAreOneLevelAlongAndNoneBeyondTheEnds) {
+    struct Case {
+        int level;
+        int previous;
+        int next;
+    };
+    for (const Case& c :
+         {Case{1, 0, 2}, Case{2, 1, 3}, Case{3, 2, 4}, Case{4, 3, 0}, Case{0, 0, 0}, Case{5, 0, 0}}) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(SceneRegistry::neighbour(c.level, true), c.previous);
+        EXPECT_EQ(SceneRegistry::neighbour(c.level, false), c.next);
+    }
+    for (const int none : {0, 5})
+        EXPECT_EQ(SceneRegistry::firstScene(none, SceneRegistry::Entry::FromLevelSelection), nullptr);
+}
+
 }  // namespace

@@ -58,7 +58,7 @@ protected:
 
 private:
     engine::PlistValue m_table;
-    engine::PlistValue* m_launchTable = nullptr;  // the table of a launch in this process, if any
+    engine::PlistValue* m_launchTable = nullptr;  // the table before this test's own
 };
 
 // The invitation card, with the ways a child gets a card, a text and stickers onto it.
