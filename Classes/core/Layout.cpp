@@ -1,11 +1,11 @@
 #include "core/Layout.h"
 
-#include "engine/core/Engine.h"
 #include "engine/scene/Director.h"
 
 namespace {
+// Every director's window: the design size, to which the screen is stretched.
 engine::Size window() {
-    return engine::Engine::current().director().winSize();
+    return engine::Director::designSize;
 }
 }  // namespace
 

@@ -12,7 +12,7 @@ public:
     // The uniform factor for whole-node scales: (sx + sy) / 2.
     [[nodiscard]] static float sbar(engine::Size window);
 
-    // The same, for the running director's window.
+    // The same, for the window every scene reads: the fixed design size.
     [[nodiscard]] static float sx();
     [[nodiscard]] static float sy();
     [[nodiscard]] static float sbar();

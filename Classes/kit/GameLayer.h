@@ -37,9 +37,6 @@ public:
     void keyPadTouch();
 
 protected:
-    // The layer's kit, for the parts it hands it to.
-    [[nodiscard]] GameKit kit() const { return *this; }
-
     // A one-by-one listener on this layer: touchBegan claims the touch by returning true, and only the
     // claimed touch moves and ends; a swallowing one hides the touch from every listener below.
     void listenToTouches(bool swallow = false);

@@ -26,10 +26,11 @@ class ParticleSetup;
 // it; the fields only look at them. Card_particle points at this level's burst layer while it lives.
 class Card_View : public LevelLayer {
 public:
+    Card_View();
+
     // A new scene holding one Card_View.
     static engine::Scene* scene();
     // Null when the layer cannot be built.
-    Card_View();
     static Card_View* create();
     bool init() override;
 

@@ -63,7 +63,6 @@ private:
     // The selection, keeping nothing of this visit.
     engine::Scene* backKeyScene() override;
     void addButtons();
-    void addCharacter(const Outfit& outfit);
     void startExpressionTimer();
     bool touchBegan(engine::Vec2 point) override;
     void goPrevious();
@@ -82,8 +81,8 @@ private:
     engine::Sprite* carpet = nullptr;
     engine::Layer* characterLayer = nullptr;
     CharacterRig rig;
-    // The wardrobe, panels, buttons, thumbnails and the items in flight, its nodes children of this layer.
-    std::unique_ptr<Wardrobe> m_wardrobe;
     // The wardrobe, previous and share ignore taps while it is set.
     TouchLock touchLock;
+    // The wardrobe, panels, buttons, thumbnails and the items in flight, its nodes children of this layer.
+    std::unique_ptr<Wardrobe> m_wardrobe;
 };
