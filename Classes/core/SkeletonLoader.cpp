@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/services/SettingsStore.h"
 #include "skeleton/Atlas.h"
+#include "skeleton/EngineAssets.h"
 #include "skeleton/SkeletonData.h"
-#include "skeleton/SkeletonJsonReader.h"
 #include "skeleton/SkeletonNode.h"
 
 namespace {
@@ -65,11 +65,11 @@ skeleton::SkeletonNode* SkeletonLoader::create(const std::string& jsonFile, cons
     if (slot <= 0 || slot >= kSkeletonCacheSlots)
         return skeleton::SkeletonNode::createWithFiles(jsonFile, atlasFile, scale);
 
-    std::unique_ptr<skeleton::Atlas> atlas = skeleton::Atlas::load(atlasFile);
+    skeleton::EngineAssets assets(engine::Engine::current());
+    std::unique_ptr<skeleton::Atlas> atlas = assets.loadAtlas(atlasFile);
     if (!atlas)
         return skeleton::SkeletonNode::createWithData(nullptr, nullptr);
-    std::unique_ptr<skeleton::SkeletonData> data =
-        skeleton::SkeletonJsonReader(atlas.get(), scale).read(jsonFile);
+    std::unique_ptr<skeleton::SkeletonData> data = assets.readSkeleton(jsonFile, atlas.get(), scale);
     if (!data)
         return skeleton::SkeletonNode::createWithData(nullptr, nullptr);
     data->keepAtlas(std::move(atlas));

@@ -37,9 +37,10 @@ std::optional<std::vector<uint8_t>> FileLookup::readBytes(const std::string& nam
     return readFile(fullPath(name));
 }
 
-std::optional<std::vector<uint8_t>> FileLookup::readFile(const std::string& path) {
+std::optional<std::vector<uint8_t>> FileLookup::readFile(const std::string& path, uintmax_t maxBytes) {
     std::error_code ignored;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ignored))
+    if (path.empty() || !std::filesystem::is_regular_file(path, ignored) ||
+        std::filesystem::file_size(path, ignored) > maxBytes)
         return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file)

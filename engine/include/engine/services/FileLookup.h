@@ -19,9 +19,10 @@ public:
     [[nodiscard]] std::string fullPath(const std::string& name) const;
     // The whole file that fullPath(name) finds; nothing when it finds none or the file cannot be read.
     [[nodiscard]] std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
-    // The whole regular file at path; nothing when there is none or it cannot be read. Touches no state,
-    // so any thread may call it.
-    [[nodiscard]] static std::optional<std::vector<uint8_t>> readFile(const std::string& path);
+    // The whole regular file at path; nothing when there is none, it holds more than maxBytes or it cannot
+    // be read. Touches no state, so any thread may call it.
+    [[nodiscard]] static std::optional<std::vector<uint8_t>> readFile(const std::string& path,
+                                                                      uintmax_t maxBytes = UINTMAX_MAX);
 
     void setSearchPaths(std::vector<std::string> paths);
     [[nodiscard]] const std::vector<std::string>& searchPaths() const { return m_searchPaths; }

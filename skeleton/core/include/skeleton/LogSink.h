@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace skeleton {
+
+// Where the runtime writes what a developer should know (a file that did not read, a region or an
+// animation that is not there): each engine's adapter hands the lines to that engine's log.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+
+    virtual void line(const std::string& text) = 0;
+};
+
+}  // namespace skeleton

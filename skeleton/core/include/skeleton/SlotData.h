@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "skeleton/BlendMode.h"
+#include "skeleton/Color.h"
+
+namespace skeleton {
+
+// A slot of the setup pose: which bone carries it, its colour and its attachment (empty for none).
+struct SlotData {
+    std::string name;
+    size_t bone = 0;  // index in SkeletonData::bones()
+    Color color;
+    std::string attachmentName;
+    BlendMode blend = BlendMode::Normal;
+};
+
+}  // namespace skeleton

@@ -1,0 +1,204 @@
+#include "skeleton/SkeletonNode.h"
+
+#include <algorithm>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "skeleton/Atlas.h"
+#include "skeleton/AtlasRegion.h"
+#include "skeleton/Attachment.h"
+#include "skeleton/ClippingAttachment.h"
+
+namespace skeleton {
+
+namespace {
+
+uint8_t toByte(float channel) {
+    return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+engine::BlendMode engineBlend(BlendMode blend) {
+    switch (blend) {
+    case BlendMode::Normal:
+        return engine::BlendMode::Normal;
+    case BlendMode::Additive:
+        return engine::BlendMode::Additive;
+    case BlendMode::Multiply:
+        return engine::BlendMode::Multiply;
+    case BlendMode::Screen:
+        return engine::BlendMode::Screen;
+    }
+    return engine::BlendMode::Normal;
+}
+
+engine::Vec2 engineVec(Vec2 v) {
+    return {v.x, v.y};
+}
+
+}  // namespace
+
+SkeletonNode* SkeletonNode::started(SkeletonNode* node) {
+    node->scheduleUpdate();
+    node->autorelease();
+    return node;
+}
+
+SkeletonNode* SkeletonNode::createWithFiles(const std::string& jsonFile, const std::string& atlasFile,
+                                            float scale) {
+    auto* node = new SkeletonNode();
+    node->m_ownedAtlas = node->m_assets.loadAtlas(atlasFile);
+    if (node->m_ownedAtlas)
+        node->m_ownedData = node->m_assets.readSkeleton(jsonFile, node->m_ownedAtlas.get(), scale);
+    node->useData(node->m_ownedData.get(), node->m_ownedAtlas.get());
+    return started(node);
+}
+
+SkeletonNode* SkeletonNode::createWithData(const SkeletonData* data, const Atlas* atlas) {
+    auto* node = new SkeletonNode();
+    node->useData(data, atlas);
+    return started(node);
+}
+
+SkeletonNode::SkeletonNode() : m_assets(engine()) {}
+
+SkeletonNode::~SkeletonNode() = default;
+
+void SkeletonNode::useData(const SkeletonData* data, const Atlas* atlas) {
+    m_atlas = atlas;
+    holdPages();
+    m_state = AnimationState(data, &m_assets.log());
+    if (data)
+        m_skeleton.emplace(*data);
+}
+
+void SkeletonNode::holdPages() {
+    m_pageImages.clear();
+    for (size_t page = 0; m_atlas && page < m_atlas->pages().size(); ++page) {
+        const AtlasPage& shown = m_atlas->pages()[page];
+        m_pageImages.emplace_back(m_assets.pages().image(shown, shown.premultipliedAlpha || m_premultipliedAlpha));
+    }
+}
+
+void SkeletonNode::setPremultipliedAlpha(bool premultiplied) {
+    m_premultipliedAlpha = premultiplied;
+    holdPages();
+}
+
+bool SkeletonNode::setAnimation(size_t track, const std::string& name, bool loop) {
+    return m_state.setAnimation(track, name, loop);
+}
+
+bool SkeletonNode::addAnimation(size_t track, const std::string& name, bool loop, float delay) {
+    return m_state.addAnimation(track, name, loop, delay);
+}
+
+void SkeletonNode::clearTrack(size_t track) {
+    m_state.clearTrack(track);
+}
+
+void SkeletonNode::clearTracks() {
+    m_state.clearTracks();
+}
+
+void SkeletonNode::setToSetupPose() {
+    setBonesToSetupPose();
+    setSlotsToSetupPose();
+}
+
+void SkeletonNode::setBonesToSetupPose() {
+    if (!m_skeleton)
+        return;
+    m_skeleton->setBonesToSetupPose();
+    m_skeleton->updateWorldTransform();
+}
+
+void SkeletonNode::setSlotsToSetupPose() {
+    if (m_skeleton)
+        m_skeleton->setSlotsToSetupPose();
+}
+
+std::vector<std::string> SkeletonNode::animationNames() const {
+    return m_skeleton ? m_skeleton->data().animationNames() : std::vector<std::string>{};
+}
+
+std::vector<std::string> SkeletonNode::currentAnimationNames() const {
+    return m_state.currentNames();
+}
+
+const Bone* SkeletonNode::findBone(const std::string& name) const {
+    return m_skeleton ? m_skeleton->findBone(name) : nullptr;
+}
+
+void SkeletonNode::update(float dt) {
+    if (!m_skeleton)
+        return;
+    m_state.update(dt);
+    m_state.apply(*m_skeleton);
+    m_skeleton->updateWorldTransform();
+}
+
+void SkeletonNode::draw(engine::DrawList& list, const engine::AffineTransform& world) {
+    if (!m_skeleton)
+        return;
+    const Color tint{m_color.r / 255.0f, m_color.g / 255.0f, m_color.b / 255.0f, m_opacity / 255.0f};
+    for (size_t index : m_skeleton->drawOrder()) {
+        const Slot& slot = m_skeleton->slots()[index];
+        if (const auto* clip = dynamic_cast<const ClippingAttachment*>(slot.attachment()))
+            startClipping(*clip, slot, world);
+        else
+            drawSlot(slot, tint, list, world);
+        m_clipper.slotDrawn(slot.data().name);
+    }
+    m_clipper.stop();
+}
+
+void SkeletonNode::drawSlot(const Slot& slot, const Color& tint, engine::DrawList& list,
+                            const engine::AffineTransform& world) {
+    if (!slot.attachment())
+        return;
+    const Attachment& shown = slot.attachment()->shownBy(slot);
+    if (shown.triangles().empty())
+        return;
+    const Color color = tint * slot.color() * shown.color();
+    if (color.a <= 0)
+        return;
+    shown.computeWorldVertices(*m_skeleton, slot, m_scratch);
+    const AtlasRegion* region = shown.region();
+    const engine::Image* image = region && region->page < m_pageImages.size() ? m_pageImages[region->page].get() : nullptr;
+    const engine::Color4 vertexColor{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+    if (!m_clipper.isClipping()) {
+        engine::TriangleMesh mesh{image, {}, shown.triangles(), engineBlend(slot.data().blend)};
+        for (size_t i = 0; i < m_scratch.size(); ++i)
+            mesh.vertices.push_back({world.apply(engineVec(m_scratch[i])), engineVec(shown.uvs()[i]), vertexColor});
+        list.add(std::move(mesh));
+        return;
+    }
+    placeScratch(world);
+    for (ClippedMesh& clipped : m_clipper.clip(m_scratch, shown.uvs(), shown.triangles())) {
+        engine::TriangleMesh mesh{image, {}, std::move(clipped.indices), engineBlend(slot.data().blend)};
+        mesh.vertices.reserve(clipped.vertices.size());
+        for (const TexturedVertex& vertex : clipped.vertices)
+            mesh.vertices.push_back({engineVec(vertex.position), engineVec(vertex.uv), vertexColor});
+        list.add(std::move(mesh));
+    }
+}
+
+void SkeletonNode::startClipping(const ClippingAttachment& clip, const Slot& slot,
+                                 const engine::AffineTransform& world) {
+    clip.computeWorldVertices(*m_skeleton, slot, m_scratch);
+    placeScratch(world);
+    m_clipper.start(m_scratch, clip.endSlot());
+}
+
+void SkeletonNode::placeScratch(const engine::AffineTransform& world) {
+    for (Vec2& point : m_scratch) {
+        const engine::Vec2 placed = world.apply(engineVec(point));
+        point = {placed.x, placed.y};
+    }
+}
+
+void SkeletonNode::describe(std::vector<engine::EventField>& fields) const {
+    fields.push_back({"animations", currentAnimationNames()});
+}
+
+}  // namespace skeleton
