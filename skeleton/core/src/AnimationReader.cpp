@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "AttachmentTimelineReader.h"
 #include "ConstraintTimelineReader.h"
 #include "skeleton/AttachmentTimeline.h"
 #include "skeleton/BoneTimeline.h"
-#include "skeleton/CurveTimeline.h"
 #include "skeleton/DrawOrderTimeline.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SlotColorTimeline.h"
@@ -76,16 +74,11 @@ std::string memberName(const json::Value& name) {
     return {name.GetString(), name.GetStringLength()};
 }
 
-float shorterWay(float from, float to) {
-    const float turn = to - from;
-    return from + turn - 360.0f * std::round(turn / 360.0f);
-}
-
 }  // namespace
 
 std::unique_ptr<Animation> AnimationReader::read(const std::string& name, const json::Value& value) const {
     Timelines timelines;
-    const ConstraintTimelineReader constraints(m_data, *this, m_format.scale);
+    const ConstraintTimelineReader constraints(m_data, m_fields, m_format.scale);
     float skippedLength = 0;
     for (const auto& part : json::requireObject(value).GetObject()) {
         const std::string key = memberName(part.name);
@@ -99,7 +92,7 @@ std::unique_ptr<Animation> AnimationReader::read(const std::string& name, const 
             constraints.read(key, part.value, timelines);
         } else if (AttachmentTimelineReader::reads(key)) {
             // What it skips (keys of attachments the data lacks) still counts towards the length.
-            AttachmentTimelineReader(m_data, *this, m_format.scale).read(key, part.value, timelines);
+            AttachmentTimelineReader(m_data, m_fields, m_format.scale).read(key, part.value, timelines);
             skippedLength = std::max(skippedLength, json::latestTime(part.value));
         } else {
             skippedLength = std::max(skippedLength, json::latestTime(part.value));
@@ -113,13 +106,14 @@ std::unique_ptr<Animation> AnimationReader::read(const std::string& name, const 
 
 void AnimationReader::readBoneTimelines(const json::Value& bones, Timelines& out) const {
     for (const auto& bone : json::requireObject(bones).GetObject()) {
-        const size_t index = boneIndex(memberName(bone.name));
+        const size_t index = m_fields.boneIndex(memberName(bone.name));
         for (const auto& timeline : json::requireObject(bone.value).GetObject()) {
             const BoneTimelineKind* kind = findKind(boneTimelineKinds(), memberName(timeline.name));
             if (!kind)
                 continue;
             const float factor = kind->scaled ? m_format.scale : 1.0f;
-            const ValueReader readValues = [&](const json::Value& frame, std::span<float> values) {
+            const TimelineFields::ValueReader readValues = [&](const json::Value& frame,
+                                                               std::span<float> values) {
                 for (size_t c = 0; c < kind->properties.size(); ++c) {
                     const json::Value* keyed = json::member(frame, kind->keys[c]);
                     values[c] =
@@ -129,16 +123,16 @@ void AnimationReader::readBoneTimelines(const json::Value& bones, Timelines& out
             };
             const bool shorterAngles =
                 kind->properties.front() == BoneProperty::Rotation && !m_format.absoluteCurves;
-            const KeyframeOptions options{kind->properties.size(), factor, shorterAngles};
-            out.push_back(std::make_unique<BoneTimeline>(index, kind->properties,
-                                                         readKeyframes(timeline.value, options, readValues)));
+            const TimelineFields::KeyframeOptions options{kind->properties.size(), factor, shorterAngles};
+            out.push_back(std::make_unique<BoneTimeline>(
+                index, kind->properties, m_fields.readKeyframes(timeline.value, options, readValues)));
         }
     }
 }
 
 void AnimationReader::readSlotTimelines(const json::Value& slots, Timelines& out) const {
     for (const auto& slot : json::requireObject(slots).GetObject()) {
-        const size_t index = slotIndex(memberName(slot.name));
+        const size_t index = m_fields.slotIndex(memberName(slot.name));
         for (const auto& timeline : json::requireObject(slot.value).GetObject()) {
             const std::string name = memberName(timeline.name);
             if (name == "attachment") {
@@ -151,7 +145,8 @@ void AnimationReader::readSlotTimelines(const json::Value& slots, Timelines& out
             const ColorTimelineKind* kind = findKind(colorTimelineKinds(), name);
             if (!kind)
                 continue;
-            const ValueReader readValues = [&](const json::Value& frame, std::span<float> values) {
+            const TimelineFields::ValueReader readValues = [&](const json::Value& frame,
+                                                               std::span<float> values) {
                 if (kind->channels.size() == 1) {
                     values[0] = json::number(frame, kind->key, 1);
                     return;
@@ -160,9 +155,9 @@ void AnimationReader::readSlotTimelines(const json::Value& slots, Timelines& out
                 const std::array<float, 4> channels = {color.r, color.g, color.b, color.a};
                 std::copy_n(channels.begin(), kind->channels.size(), values.begin());
             };
-            const KeyframeOptions options{kind->channels.size(), 1, false};
+            const TimelineFields::KeyframeOptions options{kind->channels.size(), 1, false};
             out.push_back(std::make_unique<SlotColorTimeline>(
-                index, kind->channels, readKeyframes(timeline.value, options, readValues)));
+                index, kind->channels, m_fields.readKeyframes(timeline.value, options, readValues)));
         }
     }
 }
@@ -186,7 +181,7 @@ std::vector<size_t> AnimationReader::readDrawOrderFrame(const json::Value& offse
     std::vector<size_t> unmoved;
     size_t original = 0;
     for (const json::Value& offset : json::requireArray(offsets).GetArray()) {
-        const size_t slot = slotIndex(json::string(offset, "slot", ""));
+        const size_t slot = m_fields.slotIndex(json::string(offset, "slot", ""));
         if (slot < original)
             throw MalformedSkeleton("draw order offsets out of order");
         while (original < slot)
@@ -207,85 +202,6 @@ std::vector<size_t> AnimationReader::readDrawOrderFrame(const json::Value& offse
         result[place] = *order[place];
     }
     return result;
-}
-
-Keyframes AnimationReader::readKeyframes(const json::Value& frames, const KeyframeOptions& options,
-                                         const ValueReader& read) const {
-    const size_t channels = options.channels;
-    Keyframes keyframes(channels);
-    keyframes.reserve(json::requireArray(frames).Size());
-    std::array<float, CurveTimeline::kMaxChannels> values{};
-    float previousTime = 0;
-    for (const json::Value& frame : json::requireArray(frames).GetArray()) {
-        const float time = json::number(frame, "time", 0);
-        if (time < previousTime)
-            throw MalformedSkeleton("frames out of order");
-        previousTime = time;
-        read(frame, values);
-        if (options.shorterAngles && keyframes.frameCount() > 0)
-            values[0] = shorterWay(keyframes.value(keyframes.frameCount() - 1, 0), values[0]);
-        keyframes.addFrame(time, std::span<const float>(values.data(), channels));
-    }
-    size_t index = 0;
-    for (const json::Value& frame : frames.GetArray())
-        readCurve(frame, index++, options, keyframes);
-    return keyframes;
-}
-
-void AnimationReader::readCurve(const json::Value& frame, size_t index, const KeyframeOptions& options,
-                                Keyframes& keyframes) const {
-    const json::Value* curve = json::member(frame, "curve");
-    if (!curve || index + 1 >= keyframes.frameCount())
-        return;
-    if (curve->IsString()) {
-        if (std::string_view(curve->GetString()) == "stepped")
-            keyframes.setStepped(index);
-        return;
-    }
-    const size_t channels = keyframes.channelCount();
-    std::vector<float> handles;
-    if (curve->IsArray()) {
-        for (const json::Value& item : curve->GetArray())
-            handles.push_back(json::requireNumber(item));
-    } else {
-        handles = {json::requireNumber(*curve), json::number(frame, "c2", 0), json::number(frame, "c3", 1),
-                   json::number(frame, "c4", 1)};
-    }
-    if (handles.size() < (m_format.absoluteCurves ? 4 * channels : 4))
-        throw MalformedSkeleton("short curve");
-    const float time0 = keyframes.time(index);
-    const float time1 = keyframes.time(index + 1);
-    for (size_t c = 0; c < channels; ++c) {
-        const float value0 = keyframes.value(index, c);
-        const float value1 = keyframes.value(index + 1, c);
-        const auto between = [&](float fraction) { return value0 + fraction * (value1 - value0); };
-        if (m_format.absoluteCurves) {
-            const auto value = [&](float handle) {
-                return options.fractionCurves ? between(handle) : handle * options.valueScale;
-            };
-            keyframes.setBezier(
-                index, c,
-                {handles[4 * c], value(handles[4 * c + 1]), handles[4 * c + 2], value(handles[4 * c + 3])});
-            continue;
-        }
-        keyframes.setBezier(index, c,
-                            {time0 + handles[0] * (time1 - time0), between(handles[1]),
-                             time0 + handles[2] * (time1 - time0), between(handles[3])});
-    }
-}
-
-size_t AnimationReader::boneIndex(const std::string& name) const {
-    const int index = m_data.findBone(name);
-    if (index < 0)
-        throw MalformedSkeleton("animation of a missing bone");
-    return static_cast<size_t>(index);
-}
-
-size_t AnimationReader::slotIndex(const std::string& name) const {
-    const int index = m_data.findSlot(name);
-    if (index < 0)
-        throw MalformedSkeleton("animation of a missing slot");
-    return static_cast<size_t>(index);
 }
 
 }  // namespace skeleton

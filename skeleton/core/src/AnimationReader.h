@@ -1,14 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "JsonFields.h"
+#include "TimelineFields.h"
 #include "skeleton/Animation.h"
-#include "skeleton/Keyframes.h"
 
 namespace skeleton {
 
@@ -26,40 +24,23 @@ struct AnimationFormat {
 // skipped, but their keys still count towards the length.
 class AnimationReader {
 public:
-    AnimationReader(const SkeletonData& data, AnimationFormat format) : m_data(data), m_format(format) {}
+    AnimationReader(const SkeletonData& data, AnimationFormat format)
+        : m_data(data), m_format(format), m_fields(data, format.absoluteCurves) {}
 
     // Throws MalformedSkeleton.
     [[nodiscard]] std::unique_ptr<Animation> read(const std::string& name, const json::Value& value) const;
 
 private:
-    // They read their keyframes the same way.
-    friend class AttachmentTimelineReader;
-    friend class ConstraintTimelineReader;
     using Timelines = std::vector<std::unique_ptr<Timeline>>;
-    // Writes one value a channel from a frame.
-    using ValueReader = std::function<void(const json::Value& frame, std::span<float> out)>;
 
     void readBoneTimelines(const json::Value& bones, Timelines& out) const;
     void readSlotTimelines(const json::Value& slots, Timelines& out) const;
     [[nodiscard]] std::unique_ptr<Timeline> readDrawOrder(const json::Value& frames) const;
     [[nodiscard]] std::vector<size_t> readDrawOrderFrame(const json::Value& offsets) const;
-    struct KeyframeOptions {
-        size_t channels = 1;
-        float valueScale = 1;  // applies to keyed values and absolute bezier handles
-        bool shorterAngles = false;
-        // The curves' values are fractions of the way to the next frame, as deform keys write them.
-        bool fractionCurves = false;
-    };
-
-    [[nodiscard]] Keyframes readKeyframes(const json::Value& frames, const KeyframeOptions& options,
-                                          const ValueReader& read) const;
-    void readCurve(const json::Value& frame, size_t index, const KeyframeOptions& options,
-                   Keyframes& keyframes) const;
-    [[nodiscard]] size_t boneIndex(const std::string& name) const;
-    [[nodiscard]] size_t slotIndex(const std::string& name) const;
 
     const SkeletonData& m_data;
     AnimationFormat m_format;
+    TimelineFields m_fields;
 };
 
 }  // namespace skeleton

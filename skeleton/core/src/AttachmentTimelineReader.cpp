@@ -1,6 +1,6 @@
 #include "AttachmentTimelineReader.h"
 
-#include "AnimationReader.h"
+#include "TimelineFields.h"
 #include "skeleton/Attachment.h"
 #include "skeleton/DeformTimeline.h"
 #include "skeleton/SequenceAttachment.h"
@@ -39,7 +39,7 @@ void AttachmentTimelineReader::read(std::string_view key, const json::Value& ski
     for (const auto& skin : json::requireObject(skins).GetObject()) {
         const Skin* found = m_data.findSkin(memberName(skin.name));
         for (const auto& slot : json::requireObject(skin.value).GetObject()) {
-            const size_t index = m_animations.slotIndex(memberName(slot.name));
+            const size_t index = m_fields.slotIndex(memberName(slot.name));
             for (const auto& keyed : json::requireObject(slot.value).GetObject()) {
                 const Attachment* attachment =
                     found ? found->attachment(index, memberName(keyed.name)) : nullptr;
@@ -71,7 +71,7 @@ void AttachmentTimelineReader::readDeform(size_t slot, const Attachment& attachm
         return;
     std::vector<std::vector<Vec2>> offsets;
     float frameIndex = 0;
-    const AnimationReader::ValueReader readFrame = [&](const json::Value& frame, std::span<float> values) {
+    const TimelineFields::ValueReader readFrame = [&](const json::Value& frame, std::span<float> values) {
         values[0] = frameIndex++;
         std::vector<Vec2>& moved = offsets.emplace_back(count);
         const int offset = json::integer(frame, "offset", 0);
@@ -86,7 +86,7 @@ void AttachmentTimelineReader::readDeform(size_t slot, const Attachment& attachm
             (at % 2 == 0 ? moved[at / 2].x : moved[at / 2].y) = value;
         }
     };
-    Keyframes curve = m_animations.readKeyframes(frames, {.channels = 1, .fractionCurves = true}, readFrame);
+    Keyframes curve = m_fields.readKeyframes(frames, {.channels = 1, .fractionCurves = true}, readFrame);
     out.push_back(std::make_unique<DeformTimeline>(slot, attachment, std::move(curve), std::move(offsets)));
 }
 

@@ -9,18 +9,18 @@
 
 namespace skeleton {
 
-class AnimationReader;
 class Attachment;
 class SequenceAttachment;
 class SkeletonData;
+class TimelineFields;
 
 // Reads the keys of single attachments: 3.x "deform" (skin, slot, attachment, then its frames) and 4.x
 // "attachments" (skin, slot, attachment, then its "deform" and "sequence" frames). Keys of an attachment
 // the data lacks (its region was missing from the atlas) are skipped; a missing slot is malformed.
 class AttachmentTimelineReader {
 public:
-    AttachmentTimelineReader(const SkeletonData& data, const AnimationReader& animations, float scale)
-        : m_data(data), m_animations(animations), m_scale(scale) {}
+    AttachmentTimelineReader(const SkeletonData& data, const TimelineFields& fields, float scale)
+        : m_data(data), m_fields(fields), m_scale(scale) {}
 
     [[nodiscard]] static bool reads(std::string_view key) { return key == "deform" || key == "attachments"; }
     // Throws MalformedSkeleton.
@@ -38,7 +38,7 @@ private:
                                                          const json::Value& frames) const;
 
     const SkeletonData& m_data;
-    const AnimationReader& m_animations;
+    const TimelineFields& m_fields;
     float m_scale;
 };
 

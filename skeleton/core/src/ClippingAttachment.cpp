@@ -7,9 +7,9 @@ ClippingAttachment::ClippingAttachment(const std::string& name, std::string endS
       m_endSlot(std::move(endSlot)),
       m_corners(name, nullptr, Color{}, std::move(corners)) {}
 
-void ClippingAttachment::computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
+void ClippingAttachment::computeWorldVertices(std::span<const Bone> bones, const Slot& slot,
                                               std::vector<Vec2>& out) const {
-    m_corners.computeWorldVertices(skeleton, slot, out);
+    m_corners.computeWorldVertices(bones, slot, out);
 }
 
 }  // namespace skeleton

@@ -1,7 +1,7 @@
 #include "ConstraintTimelineReader.h"
 
-#include "AnimationReader.h"
 #include "ConstraintFields.h"
+#include "TimelineFields.h"
 #include "skeleton/IkConstraintTimeline.h"
 #include "skeleton/PathConstraintTimeline.h"
 #include "skeleton/SkeletonData.h"
@@ -48,15 +48,15 @@ void ConstraintTimelineReader::readIk(const json::Value& constraints, Timelines&
         const size_t index = indexOf(m_data.ikConstraints(), memberName(timeline.name));
         std::vector<IkConstraintTimeline::Switches> switches;
         // Called once a frame, in order.
-        const AnimationReader::ValueReader readValues = [&](const json::Value& frame,
-                                                            std::span<float> values) {
+        const TimelineFields::ValueReader readValues = [&](const json::Value& frame,
+                                                           std::span<float> values) {
             const IkPose pose = constraint_fields::ikPose(frame, 1);
             values[0] = pose.mix;
             values[1] = pose.softness;
             switches.push_back(
                 {json::number(frame, "time", 0), pose.bendDirection, pose.compress, pose.stretch});
         };
-        Keyframes keyframes = m_keyframes.readKeyframes(timeline.value, {2, 1, false}, readValues);
+        Keyframes keyframes = m_fields.readKeyframes(timeline.value, {2, 1, false}, readValues);
         keyframes.scaleChannel(1, m_scale);
         out.push_back(
             std::make_unique<IkConstraintTimeline>(index, std::move(keyframes), std::move(switches)));
@@ -67,7 +67,7 @@ void ConstraintTimelineReader::readTransform(const json::Value& constraints, Tim
     for (const auto& timeline : json::requireObject(constraints).GetObject()) {
         const size_t index = indexOf(m_data.transformConstraints(), memberName(timeline.name));
         out.push_back(std::make_unique<TransformConstraintTimeline>(
-            index, m_keyframes.readKeyframes(timeline.value, {6, 1, false}, readMixes)));
+            index, m_fields.readKeyframes(timeline.value, {6, 1, false}, readMixes)));
     }
 }
 
@@ -83,7 +83,7 @@ void ConstraintTimelineReader::readPath(const json::Value& constraints, Timeline
                     index,
                     std::vector<PathProperty>{PathProperty::MixRotate, PathProperty::MixX,
                                               PathProperty::MixY},
-                    m_keyframes.readKeyframes(timeline.value, {3, 1, false}, readMixes)));
+                    m_fields.readKeyframes(timeline.value, {3, 1, false}, readMixes)));
                 continue;
             }
             const bool position = name == "position";
@@ -91,13 +91,13 @@ void ConstraintTimelineReader::readPath(const json::Value& constraints, Timeline
                 continue;
             const float scale = position ? constraint_fields::positionScale(data, m_scale)
                                          : constraint_fields::spacingScale(data, m_scale);
-            const AnimationReader::ValueReader readValues = [&](const json::Value& frame,
-                                                                std::span<float> values) {
+            const TimelineFields::ValueReader readValues = [&](const json::Value& frame,
+                                                               std::span<float> values) {
                 values[0] = json::number(frame, "value", json::number(frame, name.c_str(), 0)) * scale;
             };
             out.push_back(std::make_unique<PathConstraintTimeline>(
                 index, std::vector<PathProperty>{position ? PathProperty::Position : PathProperty::Spacing},
-                m_keyframes.readKeyframes(timeline.value, {1, scale, false}, readValues)));
+                m_fields.readKeyframes(timeline.value, {1, scale, false}, readValues)));
         }
     }
 }

@@ -9,18 +9,18 @@
 
 namespace skeleton {
 
-class AnimationReader;
 class SkeletonData;
+class TimelineFields;
 
 // Builds an animation's constraint timelines, its "ik", "transform" and "path" parts (3.6 to 4.1), for
-// skeleton data whose constraints are read. Reads keyframes the way the animation reader does.
+// skeleton data whose constraints are read. Reads keyframes as every timeline does.
 class ConstraintTimelineReader {
 public:
     using Timelines = std::vector<std::unique_ptr<Timeline>>;
 
     // scale multiplies softness, fixed positions and length or fixed spacings.
-    ConstraintTimelineReader(const SkeletonData& data, const AnimationReader& keyframes, float scale)
-        : m_data(data), m_keyframes(keyframes), m_scale(scale) {}
+    ConstraintTimelineReader(const SkeletonData& data, const TimelineFields& fields, float scale)
+        : m_data(data), m_fields(fields), m_scale(scale) {}
 
     [[nodiscard]] static bool reads(std::string_view part);
     // Throws MalformedSkeleton.
@@ -32,7 +32,7 @@ private:
     void readPath(const json::Value& constraints, Timelines& out) const;
 
     const SkeletonData& m_data;
-    const AnimationReader& m_keyframes;
+    const TimelineFields& m_fields;
     float m_scale;
 };
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Degrees.h"
-#include "skeleton/Skeleton.h"
+#include "skeleton/Bone.h"
 
 namespace skeleton {
 
@@ -61,10 +61,9 @@ float softened(float distance, float reach, float softness) {
 
 }  // namespace
 
-void IkConstraint::apply(Skeleton& skeleton) {
+void IkConstraint::apply(std::span<Bone> bones, std::span<const Slot> /*slots*/) {
     if (m_pose.mix == 0)
         return;
-    std::vector<Bone>& bones = skeleton.bones();
     const Vec2 target = bones[m_data->target].worldPosition();
     if (m_data->bones.size() == 1) {
         applyOne(bones[m_data->bones[0]], target);
@@ -125,8 +124,7 @@ void IkConstraint::applyTwo(Bone& parent, Bone& child, Vec2 target) const {
     solved.rotation += wrapDegrees(elbowAngle - angleOf(elbow));
     parent.updateWorldTransform(solved);
     child.updateWorldTransform(childPose);
-    const Vec2 reached =
-        parent.worldPosition() + (target - parent.worldPosition()) * (reach / distance);
+    const Vec2 reached = parent.worldPosition() + (target - parent.worldPosition()) * (reach / distance);
     const float childRotation = aimedRotation(childPose, toward(child, reached));
 
     parentPose.rotation = mixed(parentPose.rotation, solved.rotation, m_pose.mix);

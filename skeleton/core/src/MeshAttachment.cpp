@@ -2,7 +2,6 @@
 
 #include "skeleton/AtlasRegion.h"
 #include "skeleton/Bone.h"
-#include "skeleton/Skeleton.h"
 #include "skeleton/Slot.h"
 
 namespace skeleton {
@@ -30,7 +29,7 @@ MeshAttachment::MeshAttachment(std::string name, const AtlasRegion* region, Colo
     m_triangles = m_geometry.triangles;
 }
 
-void MeshAttachment::computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
+void MeshAttachment::computeWorldVertices(std::span<const Bone> bones, const Slot& slot,
                                           std::vector<Vec2>& out) const {
     out.clear();
     const std::vector<Vec2>& deform = slot.deform();
@@ -43,7 +42,6 @@ void MeshAttachment::computeWorldVertices(const Skeleton& skeleton, const Slot& 
             out.push_back(slot.bone().localToWorld(deformed(position)));
         return;
     }
-    const std::vector<Bone>& bones = skeleton.bones();
     for (const std::vector<BoneInfluence>& influences : m_geometry.influences) {
         Vec2 sum;
         for (const BoneInfluence& influence : influences)

@@ -8,9 +8,9 @@ PathAttachment::PathAttachment(const std::string& name, Color color, PathShape s
       m_shape(std::move(shape)),
       m_controlPoints(name, nullptr, color, std::move(controlPoints)) {}
 
-void PathAttachment::computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
+void PathAttachment::computeWorldVertices(std::span<const Bone> bones, const Slot& slot,
                                           std::vector<Vec2>& out) const {
-    m_controlPoints.computeWorldVertices(skeleton, slot, out);
+    m_controlPoints.computeWorldVertices(bones, slot, out);
 }
 
 }  // namespace skeleton

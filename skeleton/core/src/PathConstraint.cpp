@@ -1,8 +1,9 @@
 #include "skeleton/PathConstraint.h"
 
 #include "Degrees.h"
+#include "skeleton/Bone.h"
 #include "skeleton/PathAttachment.h"
-#include "skeleton/Skeleton.h"
+#include "skeleton/Slot.h"
 
 namespace skeleton {
 
@@ -16,33 +17,34 @@ float worldLength(const Bone& bone) {
 
 }  // namespace
 
-void PathConstraint::apply(Skeleton& skeleton) {
+void PathConstraint::apply(std::span<Bone> bones, std::span<const Slot> slots) {
     if (m_pose.mixRotate == 0 && m_pose.mixX == 0 && m_pose.mixY == 0)
         return;
-    const Slot& slot = skeleton.slots()[m_data->slot];
+    const Slot& slot = slots[m_data->slot];
     const auto* path = dynamic_cast<const PathAttachment*>(slot.attachment());
     if (!path)
         return;
-    path->computeWorldVertices(skeleton, slot, m_controlPoints);
+    path->computeWorldVertices(bones, slot, m_controlPoints);
     const PathShape& shape = path->shape();
     const std::span<const float> lengths =
         shape.constantSpeed ? std::span<const float>() : std::span<const float>(shape.lengths);
     if (!m_path.set(m_controlPoints, shape.closed, lengths) || m_path.length() < kEpsilon)
         return;
-    measureDistances(skeleton);
+    measureDistances(bones);
     m_samples.clear();
     for (float distance : m_distances)
         m_samples.push_back(m_path.at(distance));
     for (size_t index = 0; index < m_data->bones.size(); ++index)
-        moveBone(skeleton.bones()[m_data->bones[index]], index);
+        moveBone(bones[m_data->bones[index]], index);
 }
 
-void PathConstraint::measureDistances(const Skeleton& skeleton) {
-    const std::vector<size_t>& bones = m_data->bones;
-    const size_t count = m_data->rotateMode == PathRotateMode::Tangent ? bones.size() : bones.size() + 1;
+void PathConstraint::measureDistances(std::span<const Bone> bones) {
+    const std::vector<size_t>& constrained = m_data->bones;
+    const size_t count =
+        m_data->rotateMode == PathRotateMode::Tangent ? constrained.size() : constrained.size() + 1;
     float totalBoneLength = 0;  // of the bones that have a gap after them
     for (size_t index = 0; index + 1 < count; ++index)
-        totalBoneLength += worldLength(skeleton.bones()[bones[index]]);
+        totalBoneLength += worldLength(bones[constrained[index]]);
     float distance = m_pose.position;
     if (m_data->positionMode == PathPositionMode::Percent)
         distance *= m_path.length();
@@ -50,7 +52,7 @@ void PathConstraint::measureDistances(const Skeleton& skeleton) {
     for (size_t index = 0; index < count; ++index) {
         m_distances.push_back(distance);
         if (index + 1 < count)
-            distance += gapAfter(skeleton.bones()[bones[index]], totalBoneLength);
+            distance += gapAfter(bones[constrained[index]], totalBoneLength);
     }
 }
 

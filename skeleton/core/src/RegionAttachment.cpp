@@ -52,7 +52,7 @@ RegionAttachment::RegionAttachment(std::string name, const AtlasRegion* region, 
     m_triangles = {0, 1, 2, 2, 3, 0};
 }
 
-void RegionAttachment::computeWorldVertices(const Skeleton& /*skeleton*/, const Slot& slot,
+void RegionAttachment::computeWorldVertices(std::span<const Bone> /*bones*/, const Slot& slot,
                                             std::vector<Vec2>& out) const {
     out.clear();
     for (const Vec2& corner : m_corners)

@@ -19,9 +19,9 @@ const Attachment& SequenceAttachment::shownBy(const Slot& slot) const {
     return *m_frames[keyed ? static_cast<size_t>(index) : m_setupFrame];
 }
 
-void SequenceAttachment::computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
+void SequenceAttachment::computeWorldVertices(std::span<const Bone> bones, const Slot& slot,
                                               std::vector<Vec2>& out) const {
-    shownBy(slot).computeWorldVertices(skeleton, slot, out);
+    shownBy(slot).computeWorldVertices(bones, slot, out);
 }
 
 }  // namespace skeleton

@@ -48,7 +48,7 @@ void Skeleton::resetDrawOrder() {
 void Skeleton::updateWorldTransform() {
     for (Bone& bone : m_bones)
         bone.updateWorldTransform();
-    m_constraints.apply(*this);
+    m_constraints.apply(m_bones, m_slots);
 }
 
 Bone* Skeleton::findBone(const std::string& name) {

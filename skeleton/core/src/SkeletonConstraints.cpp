@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "skeleton/Skeleton.h"
+#include "skeleton/Bone.h"
+#include "skeleton/SkeletonData.h"
 
 namespace skeleton {
 
@@ -49,11 +50,11 @@ void SkeletonConstraints::setToSetupPose() {
         step.constraint->setToSetupPose();
 }
 
-void SkeletonConstraints::apply(Skeleton& skeleton) {
+void SkeletonConstraints::apply(std::span<Bone> bones, std::span<const Slot> slots) {
     for (Step& step : m_steps) {
-        step.constraint->apply(skeleton);
+        step.constraint->apply(bones, slots);
         for (size_t bone : step.descendants)
-            skeleton.bones()[bone].updateWorldTransform();
+            bones[bone].updateWorldTransform();
     }
 }
 

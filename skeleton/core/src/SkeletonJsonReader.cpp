@@ -10,7 +10,8 @@
 
 namespace skeleton {
 
-std::unique_ptr<SkeletonData> SkeletonJsonReader::read(const std::string& file, const FileReader& files) const {
+std::unique_ptr<SkeletonData> SkeletonJsonReader::read(const std::string& file,
+                                                       const FileReader& files) const {
     const std::optional<std::string> text = files.read(file, kMostFileBytes);
     return text ? readText(*text) : failed();
 }

@@ -79,8 +79,7 @@ std::vector<std::vector<Vec2>> ears(std::vector<Vec2> polygon) {
 
 // The polygon of two counter-clockwise pieces joined along an edge they share (first's from, to and
 // second's to, from), if that is convex.
-std::optional<std::vector<Vec2>> joined(const std::vector<Vec2>& first,
-                                                const std::vector<Vec2>& second) {
+std::optional<std::vector<Vec2>> joined(const std::vector<Vec2>& first, const std::vector<Vec2>& second) {
     const size_t n = first.size(), m = second.size();
     for (size_t i = 0; i < n; ++i) {
         for (size_t j = 0; j < m; ++j) {
@@ -153,7 +152,8 @@ std::vector<ClippedMesh> SlotClipper::clip(std::span<const Vec2> positions, std:
         const uint16_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
         if (std::max({a, b, c}) >= vertexCount)
             continue;
-        const TexturedVertex corners[3] = {{positions[a], uvs[a]}, {positions[b], uvs[b]}, {positions[c], uvs[c]}};
+        const TexturedVertex corners[3] = {
+            {positions[a], uvs[a]}, {positions[b], uvs[b]}, {positions[c], uvs[c]}};
         for (ConvexPiece& piece : m_pieces) {
             // Most pieces are nowhere near most triangles.
             if (!piece.mayMeet(positions[a], positions[b], positions[c]))

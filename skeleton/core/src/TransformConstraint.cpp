@@ -1,7 +1,7 @@
 #include "skeleton/TransformConstraint.h"
 
 #include "Degrees.h"
-#include "skeleton/Skeleton.h"
+#include "skeleton/Bone.h"
 
 namespace skeleton {
 
@@ -17,13 +17,13 @@ float scaleFactor(float scale, float targetScale, float offset, float mix, bool 
 
 }  // namespace
 
-void TransformConstraint::apply(Skeleton& skeleton) {
+void TransformConstraint::apply(std::span<Bone> bones, std::span<const Slot> /*slots*/) {
     const TransformMix& m = m_mix;
     if (m.rotate == 0 && m.x == 0 && m.y == 0 && m.scaleX == 0 && m.scaleY == 0 && m.shearY == 0)
         return;
-    const Bone& target = skeleton.bones()[m_data->target];
+    const Bone& target = bones[m_data->target];
     for (size_t index : m_data->bones) {
-        Bone& bone = skeleton.bones()[index];
+        Bone& bone = bones[index];
         if (m_data->local) {
             applyLocal(bone, target);
         } else {

@@ -19,14 +19,14 @@ uint8_t toByte(float channel) {
 
 engine::BlendMode engineBlend(BlendMode blend) {
     switch (blend) {
-    case BlendMode::Normal:
-        return engine::BlendMode::Normal;
-    case BlendMode::Additive:
-        return engine::BlendMode::Additive;
-    case BlendMode::Multiply:
-        return engine::BlendMode::Multiply;
-    case BlendMode::Screen:
-        return engine::BlendMode::Screen;
+        case BlendMode::Normal:
+            return engine::BlendMode::Normal;
+        case BlendMode::Additive:
+            return engine::BlendMode::Additive;
+        case BlendMode::Multiply:
+            return engine::BlendMode::Multiply;
+        case BlendMode::Screen:
+            return engine::BlendMode::Screen;
     }
     return engine::BlendMode::Normal;
 }
@@ -75,7 +75,8 @@ void SkeletonNode::holdPages() {
     m_pageImages.clear();
     for (size_t page = 0; m_atlas && page < m_atlas->pages().size(); ++page) {
         const AtlasPage& shown = m_atlas->pages()[page];
-        m_pageImages.emplace_back(m_assets.pages().image(shown, shown.premultipliedAlpha || m_premultipliedAlpha));
+        m_pageImages.emplace_back(
+            m_assets.pages().image(shown, shown.premultipliedAlpha || m_premultipliedAlpha));
     }
 }
 
@@ -162,14 +163,16 @@ void SkeletonNode::drawSlot(const Slot& slot, const Color& tint, engine::DrawLis
     const Color color = tint * slot.color() * shown.color();
     if (color.a <= 0)
         return;
-    shown.computeWorldVertices(*m_skeleton, slot, m_scratch);
+    shown.computeWorldVertices(m_skeleton->bones(), slot, m_scratch);
     const AtlasRegion* region = shown.region();
-    const engine::Image* image = region && region->page < m_pageImages.size() ? m_pageImages[region->page].get() : nullptr;
+    const engine::Image* image =
+        region && region->page < m_pageImages.size() ? m_pageImages[region->page].get() : nullptr;
     const engine::Color4 vertexColor{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     if (!m_clipper.isClipping()) {
         engine::TriangleMesh mesh{image, {}, shown.triangles(), engineBlend(slot.data().blend)};
         for (size_t i = 0; i < m_scratch.size(); ++i)
-            mesh.vertices.push_back({world.apply(engineVec(m_scratch[i])), engineVec(shown.uvs()[i]), vertexColor});
+            mesh.vertices.push_back(
+                {world.apply(engineVec(m_scratch[i])), engineVec(shown.uvs()[i]), vertexColor});
         list.add(std::move(mesh));
         return;
     }
@@ -185,7 +188,7 @@ void SkeletonNode::drawSlot(const Slot& slot, const Color& tint, engine::DrawLis
 
 void SkeletonNode::startClipping(const ClippingAttachment& clip, const Slot& slot,
                                  const engine::AffineTransform& world) {
-    clip.computeWorldVertices(*m_skeleton, slot, m_scratch);
+    clip.computeWorldVertices(m_skeleton->bones(), slot, m_scratch);
     placeScratch(world);
     m_clipper.start(m_scratch, clip.endSlot());
 }

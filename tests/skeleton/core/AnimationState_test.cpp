@@ -25,7 +25,9 @@ constexpr const char* kJson = R"({"bones": [{"name": "root", "x": 1, "y": 2}],
 class AnimationStateTest : public ::testing::Test {
 protected:
     AnimationStateTest()
-        : m_data(SkeletonJsonReader(nullptr).readText(kJson)), m_skeleton(*m_data), m_state(m_data.get(), &m_log) {}
+        : m_data(SkeletonJsonReader(nullptr).readText(kJson)),
+          m_skeleton(*m_data),
+          m_state(m_data.get(), &m_log) {}
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -119,8 +121,9 @@ TEST_F(AnimationStateTest, UnknownAnimationIsLoggedAndChangesNothing) {
     EXPECT_EQ(m_state.trackCount(), 1u);
     frames(20);
     EXPECT_EQ(playing(), "quarter");
-    EXPECT_EQ(m_log.lines(), (std::vector<std::string>{"Animation not found: Half", "Animation not found: nope",
-                                                     "Animation not found: nope"}));
+    EXPECT_EQ(m_log.lines(),
+              (std::vector<std::string>{"Animation not found: Half", "Animation not found: nope",
+                                        "Animation not found: nope"}));
 }
 
 TEST_F(AnimationStateTest, HigherTrackOverridesOnlyWhatItKeys) {

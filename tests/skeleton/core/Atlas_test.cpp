@@ -12,7 +12,9 @@ using test::kRay3k;
 
 class AtlasTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Atlas> load(const std::string& file) { return Atlas::load(file, test::DiskFiles(), m_pages, &m_log); }
+    std::unique_ptr<Atlas> load(const std::string& file) {
+        return Atlas::load(file, test::DiskFiles(), m_pages, &m_log);
+    }
 
     test::PageNames m_pages;
     test::LogLines m_log;

@@ -64,7 +64,7 @@ protected:
         skeleton.updateWorldTransform();
         std::vector<Vec2> out;
         const Slot& shown = skeleton.slots()[slot];
-        shown.attachment()->computeWorldVertices(skeleton, shown, out);
+        shown.attachment()->computeWorldVertices(skeleton.bones(), shown, out);
         return out;
     }
     static void expectVertex(const std::vector<Vec2>& vertices, size_t index, Vec2 expected) {
@@ -115,7 +115,8 @@ TEST_P(DeformTimelineTest, KeysOnlyTheAttachmentTheSlotShows) {
         skeleton.data().findAnimation("a")->apply(skeleton, 0);
         skeleton.updateWorldTransform();
         std::vector<Vec2> out;
-        skeleton.slots()[c.slot].attachment()->computeWorldVertices(skeleton, skeleton.slots()[c.slot], out);
+        skeleton.slots()[c.slot].attachment()->computeWorldVertices(skeleton.bones(),
+                                                                    skeleton.slots()[c.slot], out);
         expectVertex(out, 1, c.vertex1);
     }
     EXPECT_FALSE(read(R"([{"offset": 9, "vertices": [1, 1]}])", kPlainFrames));
@@ -153,7 +154,7 @@ TEST(DeformCurveTest, FourXBezierHandlesAreFractionsOfTheSegment) {
     data->findAnimation("a")->apply(skeleton, 1.5f);
     skeleton.updateWorldTransform();
     std::vector<Vec2> out;
-    skeleton.slots()[0].attachment()->computeWorldVertices(skeleton, skeleton.slots()[0], out);
+    skeleton.slots()[0].attachment()->computeWorldVertices(skeleton.bones(), skeleton.slots()[0], out);
     ASSERT_EQ(out.size(), 3u);
     EXPECT_NEAR(out[1].x, 7, 1e-3);
     EXPECT_NEAR(out[1].y, 13, 1e-3);

@@ -41,7 +41,8 @@ TEST_F(SkeletonJsonReaderTest, ReadsRay3kExport) {
     SKIP_WITHOUT_EXTERNAL(kRay3k);
     const std::unique_ptr<Atlas> atlas = loadAtlas(kRay3k + "textures.atlas");
     ASSERT_TRUE(atlas);
-    const std::unique_ptr<SkeletonData> data = SkeletonJsonReader(atlas.get()).read(kRay3k + "ray3k.json", test::DiskFiles());
+    const std::unique_ptr<SkeletonData> data =
+        SkeletonJsonReader(atlas.get()).read(kRay3k + "ray3k.json", test::DiskFiles());
     ASSERT_TRUE(data);
     EXPECT_EQ(data->version(), "3.8.99");
     ASSERT_EQ(data->bones().size(), 4u);
@@ -61,7 +62,8 @@ TEST_F(SkeletonJsonReaderTest, ReadsRay3kExport) {
 
 TEST_F(SkeletonJsonReaderTest, Ray3kLogoShearsOverTime) {
     SKIP_WITHOUT_EXTERNAL(kRay3k);
-    const std::unique_ptr<SkeletonData> data = SkeletonJsonReader(nullptr).read(kRay3k + "ray3k.json", test::DiskFiles());
+    const std::unique_ptr<SkeletonData> data =
+        SkeletonJsonReader(nullptr).read(kRay3k + "ray3k.json", test::DiskFiles());
     ASSERT_TRUE(data);
     Skeleton skeleton(*data);
     Bone& logo = *skeleton.findBone("ray3k-logo");
@@ -84,7 +86,8 @@ TEST_F(SkeletonJsonReaderTest, ReadsLibgdxExportWithEveryRegion) {
     SKIP_WITHOUT_EXTERNAL(kRay3k);
     const std::unique_ptr<Atlas> atlas = loadAtlas(kRay3k + "textures.atlas");
     ASSERT_TRUE(atlas);
-    const std::unique_ptr<SkeletonData> data = SkeletonJsonReader(atlas.get()).read(kRay3k + "libgdx.json", test::DiskFiles());
+    const std::unique_ptr<SkeletonData> data =
+        SkeletonJsonReader(atlas.get()).read(kRay3k + "libgdx.json", test::DiskFiles());
     ASSERT_TRUE(data);
     EXPECT_EQ(data->bones().size(), 20u);
     EXPECT_EQ(data->slots().size(), 22u);
@@ -97,7 +100,7 @@ TEST_F(SkeletonJsonReaderTest, ReadsLibgdxExportWithEveryRegion) {
         for (const Slot& slot : skeleton.slots()) {
             if (!slot.attachment())
                 continue;
-            slot.attachment()->computeWorldVertices(skeleton, slot, vertices);
+            slot.attachment()->computeWorldVertices(skeleton.bones(), slot, vertices);
             for (const Vec2& vertex : vertices) {
                 ASSERT_TRUE(std::isfinite(vertex.x) && std::isfinite(vertex.y))
                     << slot.data().name << " at " << time;
@@ -151,7 +154,7 @@ TEST_F(SkeletonJsonReaderTest, ScaleAppliesToLengthsPositionsAndTranslations) {
     EXPECT_FLOAT_EQ(arm.local().y, 4);
     EXPECT_FLOAT_EQ(arm.local().scaleX, 3);
     std::vector<Vec2> corners;
-    skeleton.slots()[0].attachment()->computeWorldVertices(skeleton, skeleton.slots()[0], corners);
+    skeleton.slots()[0].attachment()->computeWorldVertices(skeleton.bones(), skeleton.slots()[0], corners);
     ASSERT_EQ(corners.size(), 4u);
     // arm at root + 2 * 12 in x; the corner (2 - 12, 4 - 6) in arm space is scaled by 3 * 2 in x.
     EXPECT_FLOAT_EQ(corners[0].x, 20 + 24 + (2 - 4) * 6);
@@ -239,7 +242,7 @@ TEST_F(SkeletonJsonReaderTest, ReadsSkinsInBothFormsWithMeshes) {
         EXPECT_FLOAT_EQ(linked->geometry().width, 8);
         Skeleton skeleton(*data);
         std::vector<Vec2> vertices;
-        skin.attachment(0, "weighted")->computeWorldVertices(skeleton, skeleton.slots()[0], vertices);
+        skin.attachment(0, "weighted")->computeWorldVertices(skeleton.bones(), skeleton.slots()[0], vertices);
         ASSERT_EQ(vertices.size(), 2u);
         EXPECT_FLOAT_EQ(vertices[0].x, 5);
         EXPECT_NEAR(vertices[1].x, 0, 1e-5);
@@ -261,8 +264,8 @@ class MalformedSkeletonTest : public SkeletonJsonReaderTest,
 
 TEST_P(MalformedSkeletonTest, GivesNoDataAndLogsTheError) {
     test::TempFolder folder;
-    EXPECT_FALSE(
-        SkeletonJsonReader(nullptr, 1, &m_log).read(folder.write("broken.json", GetParam().json), test::DiskFiles()));
+    EXPECT_FALSE(SkeletonJsonReader(nullptr, 1, &m_log)
+                     .read(folder.write("broken.json", GetParam().json), test::DiskFiles()));
     EXPECT_EQ(m_log.lines(), std::vector<std::string>{"Error reading skeleton data file."});
 }
 

@@ -156,7 +156,7 @@ TEST(SkeletonTest, RegionAttachmentKeepsStrippedWhitespaceOut) {
     ASSERT_TRUE(data);
     const Skeleton skeleton(*data);
     std::vector<Vec2> corners;
-    attachment.computeWorldVertices(skeleton, skeleton.slots()[0], corners);
+    attachment.computeWorldVertices(skeleton.bones(), skeleton.slots()[0], corners);
     const std::vector<Vec2> expected = {{5 - 23, -16}, {5 - 23, 28}, {5 + 23, 28}, {5 + 23, -16}};
     EXPECT_EQ(corners, expected);
     // The image's bottom-left is the page rectangle's bottom-right when turned.

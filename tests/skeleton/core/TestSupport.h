@@ -36,7 +36,8 @@ inline void poseAt(Skeleton& skeleton, float time = 0) {
 // Files by their path on disk.
 class DiskFiles : public FileReader {
 public:
-    [[nodiscard]] std::optional<std::string> read(const std::string& name, size_t /*maxBytes*/) const override {
+    [[nodiscard]] std::optional<std::string> read(const std::string& name,
+                                                  size_t /*maxBytes*/) const override {
         std::ifstream file(name, std::ios::binary);
         if (!file)
             return std::nullopt;

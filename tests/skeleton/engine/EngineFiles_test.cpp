@@ -83,7 +83,8 @@ TEST_P(RefusedFileTest, IsReportedAsMissingBeforeAnythingIsRead) {
     std::vector<std::string> readErrors;
     std::ranges::copy_if(log.lines(), std::back_inserter(readErrors),
                          [](const std::string& line) { return line.starts_with("Error reading"); });
-    EXPECT_EQ(readErrors, refused ? std::vector<std::string>{GetParam().logLine} : std::vector<std::string>{});
+    EXPECT_EQ(readErrors,
+              refused ? std::vector<std::string>{GetParam().logLine} : std::vector<std::string>{});
 }
 
 constexpr size_t kJsonCap = SkeletonJsonReader::kMostFileBytes;
@@ -91,17 +92,20 @@ constexpr size_t kAtlasCap = Atlas::kMostFileBytes;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedFileTest,
-    ::testing::Values(
-        FileCase{"FifoSkeleton", "Girl.json", Shape::Fifo, 0, "skeleton", "Error reading skeleton data file."},
-        FileCase{"SkeletonLinkedToADevice", "Girl.json", Shape::DeviceLink, 0, "skeleton",
-                 "Error reading skeleton data file."},
-        FileCase{"SkeletonOverItsCap", "Girl.json", Shape::Bytes, kJsonCap + 1, "skeleton",
-                 "Error reading skeleton data file."},
-        FileCase{"SkeletonAtItsCap", "Girl.json", Shape::Bytes, kJsonCap, "", ""},
-        FileCase{"FifoAtlas", "Girl.atlas", Shape::Fifo, 0, "atlas", "Error reading atlas file."},
-        FileCase{"AtlasLinkedToADevice", "Girl.atlas", Shape::DeviceLink, 0, "atlas", "Error reading atlas file."},
-        FileCase{"AtlasOverItsCap", "Girl.atlas", Shape::Bytes, kAtlasCap + 1, "atlas", "Error reading atlas file."},
-        FileCase{"AtlasAtItsCap", "Girl.atlas", Shape::Bytes, kAtlasCap, "", ""}),
+    ::testing::Values(FileCase{"FifoSkeleton", "Girl.json", Shape::Fifo, 0, "skeleton",
+                               "Error reading skeleton data file."},
+                      FileCase{"SkeletonLinkedToADevice", "Girl.json", Shape::DeviceLink, 0, "skeleton",
+                               "Error reading skeleton data file."},
+                      FileCase{"SkeletonOverItsCap", "Girl.json", Shape::Bytes, kJsonCap + 1, "skeleton",
+                               "Error reading skeleton data file."},
+                      FileCase{"SkeletonAtItsCap", "Girl.json", Shape::Bytes, kJsonCap, "", ""},
+                      FileCase{"FifoAtlas", "Girl.atlas", Shape::Fifo, 0, "atlas",
+                               "Error reading atlas file."},
+                      FileCase{"AtlasLinkedToADevice", "Girl.atlas", Shape::DeviceLink, 0, "atlas",
+                               "Error reading atlas file."},
+                      FileCase{"AtlasOverItsCap", "Girl.atlas", Shape::Bytes, kAtlasCap + 1, "atlas",
+                               "Error reading atlas file."},
+                      FileCase{"AtlasAtItsCap", "Girl.atlas", Shape::Bytes, kAtlasCap, "", ""}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "skeleton/Vec2.h"
 #include "skeleton/Color.h"
+#include "skeleton/Vec2.h"
 
 namespace skeleton {
 
-class Skeleton;
+class Bone;
 class Slot;
 struct AtlasRegion;
 
@@ -28,7 +29,7 @@ public:
     [[nodiscard]] const std::vector<Vec2>& uvs() const { return m_uvs; }
     [[nodiscard]] const std::vector<uint16_t>& triangles() const { return m_triangles; }
     // Vertex positions in skeleton space for the slot's current pose, one a uv where it draws.
-    virtual void computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
+    virtual void computeWorldVertices(std::span<const Bone> bones, const Slot& slot,
                                       std::vector<Vec2>& out) const = 0;
 
     // How many vertex offsets deform keys may set (see Slot::deform()); 0 for attachments they cannot move.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "skeleton/Vec2.h"
 #include "skeleton/BoneData.h"
+#include "skeleton/Vec2.h"
 
 namespace skeleton {
 

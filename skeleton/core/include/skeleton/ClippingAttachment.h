@@ -16,7 +16,7 @@ public:
 
     [[nodiscard]] const std::string& endSlot() const { return m_endSlot; }
     // The corners in skeleton space.
-    void computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
+    void computeWorldVertices(std::span<const Bone> bones, const Slot& slot,
                               std::vector<Vec2>& out) const override;
     [[nodiscard]] size_t deformableCount() const override { return m_corners.deformableCount(); }
 

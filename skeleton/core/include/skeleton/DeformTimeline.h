@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "skeleton/Vec2.h"
 #include "skeleton/Keyframes.h"
 #include "skeleton/Timeline.h"
+#include "skeleton/Vec2.h"
 
 namespace skeleton {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "skeleton/Vec2.h"
 #include "skeleton/Constraint.h"
 #include "skeleton/IkConstraintData.h"
+#include "skeleton/Vec2.h"
 
 namespace skeleton {
 
@@ -17,7 +17,7 @@ public:
     [[nodiscard]] const IkConstraintData& data() const override { return *m_data; }
     [[nodiscard]] IkPose& pose() { return m_pose; }
     [[nodiscard]] const IkPose& pose() const { return m_pose; }
-    void apply(Skeleton& skeleton) override;
+    void apply(std::span<Bone> bones, std::span<const Slot> slots) override;
     void setToSetupPose() override { m_pose = m_data->setup; }
 
 private:

@@ -9,8 +9,8 @@ namespace skeleton {
 
 // A vertex of a weighted mesh takes its share from one bone.
 struct BoneInfluence {
-    size_t bone = 0;        // index in Skeleton::bones()
-    Vec2 position;  // in that bone's space
+    size_t bone = 0;  // index in Skeleton::bones()
+    Vec2 position;    // in that bone's space
     float weight = 0;
 };
 
@@ -36,7 +36,7 @@ public:
 
     [[nodiscard]] const MeshGeometry& geometry() const { return m_geometry; }
     // The slot's deform offsets move the positions, or each bone's share of a weighted vertex.
-    void computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
+    void computeWorldVertices(std::span<const Bone> bones, const Slot& slot,
                               std::vector<Vec2>& out) const override;
     [[nodiscard]] size_t deformableCount() const override;
 

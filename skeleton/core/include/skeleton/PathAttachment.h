@@ -24,7 +24,7 @@ public:
 
     [[nodiscard]] const PathShape& shape() const { return m_shape; }
     // The control points in skeleton space.
-    void computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
+    void computeWorldVertices(std::span<const Bone> bones, const Slot& slot,
                               std::vector<Vec2>& out) const override;
     [[nodiscard]] size_t deformableCount() const override { return m_controlPoints.deformableCount(); }
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "skeleton/Vec2.h"
 #include "skeleton/BezierPath.h"
 #include "skeleton/Constraint.h"
 #include "skeleton/PathConstraintData.h"
+#include "skeleton/Vec2.h"
 
 namespace skeleton {
 
@@ -20,12 +20,12 @@ public:
     [[nodiscard]] const PathConstraintData& data() const override { return *m_data; }
     [[nodiscard]] PathPose& pose() { return m_pose; }
     [[nodiscard]] const PathPose& pose() const { return m_pose; }
-    void apply(Skeleton& skeleton) override;
+    void apply(std::span<Bone> bones, std::span<const Slot> slots) override;
     void setToSetupPose() override { m_pose = m_data->setup; }
 
 private:
     // The distance along the path of each bone, and for the chain modes of the last bone's tip.
-    void measureDistances(const Skeleton& skeleton);
+    void measureDistances(std::span<const Bone> bones);
     [[nodiscard]] float gapAfter(const Bone& bone, float totalBoneLength) const;
     void moveBone(Bone& bone, size_t index) const;
 

@@ -23,7 +23,7 @@ public:
     RegionAttachment(std::string name, const AtlasRegion* region, Color color,
                      const RegionPlacement& placement);
 
-    void computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
+    void computeWorldVertices(std::span<const Bone> bones, const Slot& slot,
                               std::vector<Vec2>& out) const override;
 
 private:

@@ -19,7 +19,7 @@ public:
     [[nodiscard]] const Attachment& frame(size_t index) const { return *m_frames[index]; }
     // The frame the slot's sequence index names, else the setup frame.
     [[nodiscard]] const Attachment& shownBy(const Slot& slot) const override;
-    void computeWorldVertices(const Skeleton& skeleton, const Slot& slot,
+    void computeWorldVertices(std::span<const Bone> bones, const Slot& slot,
                               std::vector<Vec2>& out) const override;
     [[nodiscard]] size_t deformableCount() const override { return m_frames.front()->deformableCount(); }
 

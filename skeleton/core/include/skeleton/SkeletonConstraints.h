@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "skeleton/IkConstraint.h"
@@ -8,7 +9,6 @@
 
 namespace skeleton {
 
-class Skeleton;
 class SkeletonData;
 
 // The constraints of a posed skeleton, one for each of its data's in the same order, applied in the
@@ -26,7 +26,7 @@ public:
     // The bones have their world transforms from their local poses. Each constraint in turn changes
     // those of its bones, and their descendants are worked out again from their own local poses, so a
     // later constraint that moves a bone's ancestor undoes what an earlier one did to the bone.
-    void apply(Skeleton& skeleton);
+    void apply(std::span<Bone> bones, std::span<const Slot> slots);
 
 private:
     struct Step {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "skeleton/Vec2.h"
-#include "skeleton/Attachment.h"
 #include "skeleton/Color.h"
 #include "skeleton/SlotData.h"
+#include "skeleton/Vec2.h"
 
 namespace skeleton {
 
+class Attachment;
 class Bone;
 
 // A slot of a posed skeleton: its colour and what it shows. Looks at its data, bone and attachment,
@@ -31,9 +31,7 @@ public:
     }
     // Whether keys of the given attachment move what the slot shows: it shows that attachment, or a linked
     // mesh that follows its keys.
-    [[nodiscard]] bool showsKeysOf(const Attachment& keyed) const {
-        return m_attachment && &m_attachment->timelineAttachment() == &keyed;
-    }
+    [[nodiscard]] bool showsKeysOf(const Attachment& keyed) const;
     // Offsets from the setup pose of the attachment's vertices (of each bone's share of a weighted vertex),
     // as deform keys set them; empty for none.
     [[nodiscard]] std::vector<Vec2>& deform() { return m_deform; }

@@ -15,7 +15,7 @@ public:
     [[nodiscard]] const TransformConstraintData& data() const override { return *m_data; }
     [[nodiscard]] TransformMix& mix() { return m_mix; }
     [[nodiscard]] const TransformMix& mix() const { return m_mix; }
-    void apply(Skeleton& skeleton) override;
+    void apply(std::span<Bone> bones, std::span<const Slot> slots) override;
     void setToSetupPose() override { m_mix = m_data->mix; }
 
 private:
