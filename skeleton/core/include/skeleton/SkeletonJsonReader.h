@@ -14,7 +14,7 @@ class FileReader;
 class LogSink;
 
 // Reads skeleton files in the JSON format of Spine 3.6 to 3.8 (and the 4.x fields listed in the
-// README of this folder). Looks at the atlas (may be null: attachments then have no region), which must
+// README of skeleton/). Looks at the atlas (may be null: attachments then have no region), which must
 // outlive the data it reads.
 class SkeletonJsonReader {
 public:
