@@ -7,7 +7,7 @@ namespace skeleton {
 // One texture of an atlas. Its image belongs to whoever loaded it (see PageLoader), who finds it by file.
 struct AtlasPage {
     std::string name;       // as written in the atlas
-    std::string imageFile;  // name resolved beside the atlas file, as handed to the image cache
+    std::string imageFile;  // name resolved beside the atlas file, as the page loader is given it
     int width = 0;
     int height = 0;
     std::string format = "RGBA8888";

@@ -28,7 +28,8 @@ public:
     // Page texture coordinates (v down), one a vertex.
     [[nodiscard]] const std::vector<Vec2>& uvs() const { return m_uvs; }
     [[nodiscard]] const std::vector<uint16_t>& triangles() const { return m_triangles; }
-    // Vertex positions in skeleton space for the slot's current pose, one a uv where it draws.
+    // Vertex positions in skeleton space for the slot's current pose (bones: the skeleton's), one a uv
+    // where it draws.
     virtual void computeWorldVertices(std::span<const Bone> bones, const Slot& slot,
                                       std::vector<Vec2>& out) const = 0;
 

@@ -26,7 +26,8 @@ class SkeletonData;
 // is ignored and its attachments take the light colour alone (nothing is filled with the dark one).
 class SkeletonNode : public engine::Node {
 public:
-    // Reads and owns the data and the atlas. Never null.
+    // Reads the data and the atlas for the engine it is made in (see EngineAssets), and owns them. Never
+    // null.
     static SkeletonNode* createWithFiles(const std::string& jsonFile, const std::string& atlasFile,
                                          float scale = 1);
     // Looks at data and atlas, which must outlive the node (either may be null). Never null.
