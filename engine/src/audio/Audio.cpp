@@ -89,9 +89,9 @@ void Audio::reportMissing(const std::string& file, const std::string& path) {
     if (!m_reported.insert(file).second)
         return;
     if (path.empty())
-        m_log.debug("Sound \"%s\" is missing", file.c_str());
+        m_log.warning("Sound \"%s\" is missing", file.c_str());
     else
-        m_log.debug("Sound \"%s\" (%s) could not be played", file.c_str(), path.c_str());
+        m_log.warning("Sound \"%s\" (%s) could not be played", file.c_str(), path.c_str());
     m_events.emit({"missing", {{"kind", std::string("sound")}, {"file", file}}});
 }
 

@@ -27,7 +27,7 @@ Engine* g_current = nullptr;
 Engine::Engine(EngineOptions options) : m_previous(g_current) {
     g_current = this;
     m_events = std::make_unique<EventHub>();
-    m_log = std::make_unique<Log>(*m_events);
+    m_log = std::make_unique<Log>(*m_events, options.printsDebugLog);
     m_files = std::make_unique<FileLookup>(options.resourcesDir, options.writableDir);
     m_store = std::make_unique<SettingsStore>(m_files->writablePath("settings.xml"), *m_events, *m_log);
     m_store->deferWrites();

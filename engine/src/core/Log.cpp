@@ -34,25 +34,33 @@ std::string asOneLine(std::string text) {
 
 }  // namespace
 
-Log::Log(EventHub& events) : m_events(events) {}
+Log::Log(EventHub& events, bool printsDebug) : m_events(events), m_printsDebug(printsDebug) {}
 
 void Log::debug(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    write("log", "[debug]", format, arguments);
+    write("log", "[debug]", m_printsDebug, format, arguments);
+    va_end(arguments);
+}
+
+void Log::warning(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    write("log", "[warning]", true, format, arguments);
     va_end(arguments);
 }
 
 void Log::assertion(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    write("assert", "[assert]", format, arguments);
+    write("assert", "[assert]", true, format, arguments);
     va_end(arguments);
 }
 
-void Log::write(const char* kind, const char* prefix, const char* format, va_list arguments) {
+void Log::write(const char* kind, const char* prefix, bool print, const char* format, va_list arguments) {
     const std::string text = asOneLine(formatted(format, arguments));
-    std::fprintf(stderr, "%s %s\n", prefix, text.c_str());
+    if (print)
+        std::fprintf(stderr, "%s %s\n", prefix, text.c_str());
     m_events.emit({kind, {{"text", text}}});
 }
 

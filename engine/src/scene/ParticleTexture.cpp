@@ -81,8 +81,8 @@ RefPtr<Image> ParticleTexture::resolve(const ParticleConfig& config) {
     std::string error;
     RefPtr<Image> embedded = decodeEmbedded(config.textureImageData, name, error);
     if (!embedded) {
-        Engine::current().log().debug("particle texture %s: the embedded image does not decode: %s",
-                                      name.c_str(), error.c_str());
+        Engine::current().log().warning("particle texture %s: the embedded image does not decode: %s",
+                                        name.c_str(), error.c_str());
         return softDisc();
     }
     // Under its file name, later systems of the same file find it without decoding it again.

@@ -19,7 +19,7 @@ FontCache::FontCache(std::unique_ptr<FontBackend> backend, FileLookup& files, Ev
 Font* FontCache::font(const std::string& name, int size) {
     if (!m_backend) {
         if (!m_reportedNoBackend)
-            m_log.debug("No font opens: the engine has no font backend");
+            m_log.warning("No font opens: the engine has no font backend");
         m_reportedNoBackend = true;
         return nullptr;
     }
@@ -63,7 +63,7 @@ Font* FontCache::opened(const std::string& path, int size) {
 void FontCache::reportMissing(const std::string& name) {
     if (!m_reported.insert(name).second)
         return;
-    m_log.debug("Font \"%s\" is missing or unreadable; using the default font", name.c_str());
+    m_log.warning("Font \"%s\" is missing or unreadable; using the default font", name.c_str());
     m_events.emit({"missing", {{"kind", std::string("font")}, {"file", name}}});
 }
 

@@ -206,9 +206,9 @@ void ImageCache::reportMissing(const std::string& file, const std::string& error
         return;
     const std::string path = m_files.fullPath(file);
     if (path.empty())
-        m_log.debug("Image \"%s\" is missing", file.c_str());
+        m_log.warning("Image \"%s\" is missing", file.c_str());
     else
-        m_log.debug("Image \"%s\" (%s) is unreadable: %s", file.c_str(), path.c_str(), error.c_str());
+        m_log.warning("Image \"%s\" (%s) is unreadable: %s", file.c_str(), path.c_str(), error.c_str());
     m_events.emit({"missing", {{"kind", std::string("image")}, {"file", file}}});
 }
 

@@ -19,7 +19,7 @@ constexpr int kMaxDepth = 256;
 
 void logLine(const std::string& message) {
     if (Engine::hasCurrent())
-        Engine::current().log().debug("%s", message.c_str());
+        Engine::current().log().warning("%s", message.c_str());
 }
 
 std::string_view trimmed(std::string_view text) {

@@ -237,7 +237,7 @@ bool SettingsStore::write() {
     std::string error;
     if (AtomicFile::write(m_path, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, error))
         return true;
-    m_log.debug("Settings store not saved: %s", error.c_str());
+    m_log.warning("Settings store not saved: %s", error.c_str());
     return false;
 }
 
@@ -285,18 +285,18 @@ void SettingsStore::setAside(const std::string& what) {
     std::error_code error;
     std::filesystem::rename(m_path, aside, error);
     if (!error)
-        return m_log.debug("Settings store %s %s; set aside as %s, starting empty", m_path.c_str(),
-                           what.c_str(), aside.c_str());
+        return m_log.warning("Settings store %s %s; set aside as %s, starting empty", m_path.c_str(),
+                             what.c_str(), aside.c_str());
     // Saving over it would lose what it still holds.
     m_keepsOffFile = true;
-    m_log.debug("Settings store %s %s and could not be set aside (%s); starting empty, leaving it as it is",
-                m_path.c_str(), what.c_str(), error.message().c_str());
+    m_log.warning("Settings store %s %s and could not be set aside (%s); starting empty, leaving it as it is",
+                  m_path.c_str(), what.c_str(), error.message().c_str());
 }
 
 void SettingsStore::keepOffFile(const std::string& reason) {
     m_keepsOffFile = true;
-    m_log.debug("Settings store %s cannot be read (%s); starting empty, leaving it as it is", m_path.c_str(),
-                reason.c_str());
+    m_log.warning("Settings store %s cannot be read (%s); starting empty, leaving it as it is",
+                  m_path.c_str(), reason.c_str());
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace skeleton {
 
 void EngineLog::line(const std::string& text) {
-    m_log.debug("%s", text.c_str());
+    m_log.warning("%s", text.c_str());
 }
 
 }  // namespace skeleton

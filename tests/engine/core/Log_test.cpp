@@ -37,6 +37,22 @@ TEST_F(LogTest, BothLogsPrintOnePrefixedLineAndEmitTheirEventInOrder) {
     EXPECT_EQ(m_texts, (std::vector<std::string>{"level 3 of pyjamas", "card Mia's Bear missing", ""}));
 }
 
+// A window keeps the game's chatter for its trace and shows a person only what goes wrong.
+TEST_F(LogTest, WithoutDebugPrintingOnlyWarningsAndAssertionsPrintYetEveryLineIsTraced) {
+    Log quiet(m_hub, false);
+    ::testing::internal::CaptureStderr();
+    quiet.debug("X: %d, Y: %d", 276, 181);
+    quiet.warning("Image \"%s\" is missing", "Bed.png");
+    quiet.assertion("no bone");
+    m_log.warning("store set aside");
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(printed,
+              "[warning] Image \"Bed.png\" is missing\n[assert] no bone\n[warning] store set aside\n");
+    EXPECT_EQ(m_kinds, (std::vector<std::string>{"log", "log", "assert", "log"}));
+    EXPECT_EQ(m_texts[0], "X: 276, Y: 181");
+}
+
 TEST_F(LogTest, KeepsLongTextWholeAndFoldsInnerLineBreaks) {
     const std::string longText(10000, 'z');
     ::testing::internal::CaptureStderr();

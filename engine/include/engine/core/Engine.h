@@ -32,6 +32,7 @@ struct EngineOptions {
     std::unique_ptr<RandomSource> random;        // null: the C library's arc4random
     std::unique_ptr<ImageDecoder> imageDecoder;  // null: no image file decodes
     std::unique_ptr<FontBackend> fontBackend;    // null: no font opens, labels stay empty
+    bool printsDebugLog = true;                  // false: debug lines are traced, not printed
 };
 
 // Owns all engine state. Exactly one is current at a time (the one most recently made and still alive);

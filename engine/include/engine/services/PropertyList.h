@@ -10,7 +10,7 @@
 namespace engine {
 
 // Reads XML property lists into value trees. Unreadable input (a missing file, malformed XML, a root
-// that is not <plist>) gives an empty tree and a line in the engine's debug log; never throws.
+// that is not <plist>) gives an empty tree and a warning in the engine's log; never throws.
 class PropertyList {
 public:
     // Resolves name through the current engine's file lookup. A missing file is also reported as the

@@ -4,7 +4,7 @@
 
 namespace skeleton {
 
-// Where the runtime writes what a developer should know (a file that did not read, a region or an
+// Where the runtime reports a problem a person running the program should hear of (a file that did not read, a region or an
 // animation that is not there): each engine's adapter hands the lines to that engine's log.
 class LogSink {
 public:
