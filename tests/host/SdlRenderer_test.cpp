@@ -379,6 +379,37 @@ TEST(SdlRendererWindowTest, APictureWaitingForItsFrameKeepsItsImages) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// A 16:9 picture on a taller output: black bands above and below, the design space squeezed into
+// neither, and the frame read back is the picture alone.
+TEST(SdlRendererAspect, DrawsThePictureInItsShapeWithBordersAndReadsThePictureAlone) {
+    SdlRendererOptions options;
+    options.aspect = 16.0f / 9;
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::headless(1280, 800, options);
+    ASSERT_TRUE(renderer);
+    DrawList list;
+    list.add(makeQuad(nullptr, AffineTransform::identity(), {1024, 768}, kRed));
+    list.add(makeQuad(nullptr, AffineTransform::translation(0, 758), {10, 10}, kWhite));
+    renderer->drawFrame(list);
+
+    Picture frame;
+    int height = 0;
+    frame.rgba = renderer->readFrame(frame.width, height);
+    ASSERT_EQ(frame.width, 1280);
+    ASSERT_EQ(height, 720);
+    EXPECT_TRUE(near(frame.at(5, 5), kWhite, 0));
+    EXPECT_TRUE(near(frame.at(20, 20), kRed, 0));
+    EXPECT_TRUE(near(frame.at(1279, 719), kRed, 0));
+
+    Picture output{std::vector<uint8_t>(1280 * 800 * 4), 1280};
+    SDL_RenderSetViewport(renderer->sdlRenderer(), nullptr);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                   output.rgba.data(), 1280 * 4),
+              0);
+    for (const Probe& probe : {Probe{640, 39, kBlack}, Probe{640, 40, kRed}, Probe{5, 45, kWhite},
+                               Probe{640, 759, kRed}, Probe{640, 760, kBlack}})
+        EXPECT_TRUE(near(output.at(probe.x, probe.y), probe.color, 0)) << "at " << probe.x << "," << probe.y;
+}
+
 TEST_F(SdlRendererTest, ReadsNoFrameBeforeTheFirst) {
     int width = -1, height = -1;
     EXPECT_TRUE(m_renderer->readFrame(width, height).empty());

@@ -184,9 +184,14 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::drawFrame(const DrawList& list) {
+    // Clearing takes the whole output, borders and all, whatever the viewport.
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
-    drawList(list, designToOutput());
+    // Set every frame: SDL gives a resized window's renderer the whole output again.
+    const PictureArea area = pictureArea();
+    const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+    SDL_RenderSetViewport(m_renderer, &viewport);
+    drawList(list, designToPicture(area));
     m_hasFrame = true;
 }
 
@@ -290,10 +295,12 @@ void SdlRenderer::dropOffscreenTarget() {
 
 std::vector<uint8_t> SdlRenderer::readFrame(int& width, int& height) {
     width = height = 0;
-    int w = 0, h = 0;
-    if (!m_hasFrame || SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0)
+    const PictureArea area = pictureArea();
+    const int w = area.width, h = area.height;
+    if (!m_hasFrame || w == 0 || h == 0)
         return {};
     std::vector<uint8_t> rgba(bytesOf(w, h));
+    // Without a rectangle SDL reads the viewport, which drawFrame() set to the picture.
     if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * kBytesPerPixel) !=
         0)
         return {};
@@ -465,8 +472,8 @@ void SdlRenderer::useBlend(SDL_Texture* texture, BlendMode blend) {
         return;
     set(SDL_BLENDMODE_BLEND);
     if (m_blendsReported.insert(blend).second && Engine::hasCurrent())
-        Engine::current().log().debug("This renderer cannot blend %s: drawn as normal",
-                                      kBlendNames[static_cast<size_t>(blend)]);
+        Engine::current().log().warning("This renderer cannot blend %s: drawn as normal",
+                                        kBlendNames[static_cast<size_t>(blend)]);
 }
 
 SDL_Texture* SdlRenderer::texture(const Image* image) {
@@ -581,10 +588,16 @@ void SdlRenderer::dropTexture(uint64_t id) {
     m_textures.erase(found);
 }
 
-AffineTransform SdlRenderer::designToOutput() const {
+PictureArea SdlRenderer::pictureArea() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    const auto width = static_cast<float>(w), height = static_cast<float>(h);
+    if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0)
+        return {};
+    return PictureArea::within(w, h, m_options.aspect);
+}
+
+// Into the viewport, whose origin SDL adds.
+AffineTransform SdlRenderer::designToPicture(const PictureArea& area) const {
+    const auto width = static_cast<float>(area.width), height = static_cast<float>(area.height);
     return {width / m_options.designSize.width, 0, 0, -height / m_options.designSize.height, 0, height};
 }
 

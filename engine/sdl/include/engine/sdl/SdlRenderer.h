@@ -11,6 +11,7 @@
 #include "engine/core/Size.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureArea.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -35,10 +36,14 @@ struct SdlRendererOptions {
     bool vsync = true;
     // Window renderers only: false asks for SDL's software renderer even where a GPU one exists.
     bool preferAccelerated = true;
+    // The picture's width over its height: the design space fills the largest area of that shape centred
+    // in the output (PictureArea), with black borders around it. 0: stretched over the whole output.
+    float aspect = 0;
 };
 
 // Draws draw lists with SDL_Renderer: quads without skew through the filtered copy-with-rotation call,
-// skewed quads and meshes as geometry. The design space (y up) is stretched over the whole output.
+// skewed quads and meshes as geometry. The design space (y up) is stretched over the picture's area of
+// the output (the whole of it unless an aspect is asked for).
 // Additive drawing adds colour, not coverage: over a transparent off-screen picture it stays invisible.
 // What a mesh maps outside its image (texture coordinates beyond 0..1) is left out; the rest draws.
 // Owns its SDL renderer, its textures (cached by Image::id()), the off-screen target of the last size asked
@@ -56,7 +61,7 @@ public:
     void drawFrame(const DrawList& list) override;
     bool drawOffscreen(const DrawList& list, int width, int height) override;
     std::vector<uint8_t> readOffscreen() override;
-    // In a window the frame can be read only until present().
+    // The picture's area, without its borders. In a window the frame can be read only until present().
     std::vector<uint8_t> readFrame(int& width, int& height) override;
     bool prepareTextures(const DrawList& list, size_t byteBudget) override;
     bool holdTexture(uint64_t id) override;
@@ -114,7 +119,8 @@ private:
     void drawIntoOffscreen(const DrawList& list);
     void keepWithinBudget();
     void dropTexture(uint64_t id);
-    [[nodiscard]] AffineTransform designToOutput() const;
+    [[nodiscard]] PictureArea pictureArea() const;
+    [[nodiscard]] AffineTransform designToPicture(const PictureArea& area) const;
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_surface;  // headless only
