@@ -1,16 +1,6 @@
 #include "runner/ScriptRecorder.h"
 
-#include <algorithm>
-
-#include "runner/WindowSize.h"
-
 namespace runner {
-
-namespace {
-
-constexpr engine::Size kScriptWindow{kWindowWidth, kWindowHeight};
-
-}  // namespace
 
 std::unique_ptr<ScriptRecorder> ScriptRecorder::open(const std::string& path, ScriptTarget& target,
                                                      std::string& error) {
@@ -36,14 +26,14 @@ void ScriptRecorder::stepFrame() {
     m_target.stepFrame();
 }
 
-void ScriptRecorder::touch(engine::TouchPhase phase, engine::Vec2 windowPoint) {
-    m_target.touch(phase, windowPoint);
+void ScriptRecorder::touch(engine::TouchPhase phase, engine::Vec2 point) {
+    m_target.touch(phase, point);
     if (phase == engine::TouchPhase::Moved) {
-        m_pendingMove = windowPoint;
+        m_pendingMove = point;
         return;
     }
     writePendingMove();
-    writeLine((phase == engine::TouchPhase::Began ? "down " : "up ") + pointText(windowPoint), true);
+    writeLine((phase == engine::TouchPhase::Began ? "down " : "up ") + pointText(point), true);
 }
 
 void ScriptRecorder::backKey() {
@@ -92,14 +82,9 @@ void ScriptRecorder::writePendingMove() {
     writeLine("move " + pointText(point), true);
 }
 
-std::string ScriptRecorder::pointText(engine::Vec2 windowPoint) const {
-    const auto scaled = [](float value, float from, float to) {
-        return std::clamp(from > 0 ? value * to / from : value, 0.0f, to);
-    };
+std::string ScriptRecorder::pointText(engine::Vec2 point) {
     char text[48];
-    std::snprintf(text, sizeof text, "%.1f %.1f",
-                  scaled(windowPoint.x, m_windowSize.width, kScriptWindow.width),
-                  scaled(windowPoint.y, m_windowSize.height, kScriptWindow.height));
+    std::snprintf(text, sizeof text, "%.1f %.1f", point.x, point.y);
     return text;
 }
 

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Size.h"
+#include "engine/core/Vec2.h"
 #include "runner/ScriptTarget.h"
 
 namespace runner {
 
-// Passes everything on to the target and writes it down as a script that replays it headless. Points
-// are rescaled from the real window to the 1024x768 one; moves within one frame count as the last.
+// Passes everything on to the target and writes it down as a script that replays it headless. Moves
+// within one frame count as the last.
 // Replay runs a frame after each input command: what follows it within that frame replays a frame late,
 // and the next wait is shortened so that later lines keep their frames.
 class ScriptRecorder : public ScriptTarget {
@@ -23,11 +23,8 @@ public:
     ScriptRecorder(const ScriptRecorder&) = delete;
     ScriptRecorder& operator=(const ScriptRecorder&) = delete;
 
-    // The window's size in the points the touches come in.
-    void setWindowSize(engine::Size size) { m_windowSize = size; }
-
     void stepFrame() override;
-    void touch(engine::TouchPhase phase, engine::Vec2 windowPoint) override;
+    void touch(engine::TouchPhase phase, engine::Vec2 point) override;
     void backKey() override;
     void enterBackground() override;
     void enterForeground() override;
@@ -39,11 +36,10 @@ private:
     // Writes the time gone since the last line, then line. inputFrame: replay runs a frame after it.
     void writeLine(const std::string& line, bool inputFrame);
     void writePendingMove();
-    [[nodiscard]] std::string pointText(engine::Vec2 windowPoint) const;
+    [[nodiscard]] static std::string pointText(engine::Vec2 point);
 
     std::FILE* m_file;
     ScriptTarget& m_target;
-    engine::Size m_windowSize{1024, 768};
     // Frames gone live since the last line, less the frames its replay already runs.
     int m_framesSinceLine = 0;
     std::optional<engine::Vec2> m_pendingMove;

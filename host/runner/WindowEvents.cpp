@@ -2,16 +2,16 @@
 
 #include <SDL.h>
 
-#include "engine/scene/Director.h"
-#include "runner/ScriptRecorder.h"
+#include <algorithm>
+
 #include "runner/ScriptTarget.h"
+#include "runner/WindowSize.h"
 
 namespace runner {
 
-WindowEvents::WindowEvents(ScriptTarget& target, engine::Director& director, ScriptRecorder* recorder,
-                           SDL_Window* window)
-    : m_target(target), m_director(director), m_recorder(recorder), m_window(window) {
-    updateWindowSize();
+WindowEvents::WindowEvents(ScriptTarget& target, SDL_Window* window, float aspect)
+    : m_target(target), m_window(window), m_aspect(aspect), m_fullScreen(window) {
+    updatePictureArea();
 }
 
 bool WindowEvents::handle(const SDL_Event& event) {
@@ -48,14 +48,29 @@ bool WindowEvents::handle(const SDL_Event& event) {
 }
 
 void WindowEvents::press(engine::TouchPhase phase, int x, int y) {
+    const engine::PictureArea& area = m_picture;
+    const bool onPicture = x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+    if (phase == engine::TouchPhase::Began && !onPicture)
+        return;
     m_pressed = phase != engine::TouchPhase::Ended;
-    m_target.touch(phase, {static_cast<float>(x), static_cast<float>(y)});
+    m_target.touch(phase, scriptPoint(x, y));
+}
+
+engine::Vec2 WindowEvents::scriptPoint(int x, int y) const {
+    const auto along = [](int point, int start, int length, int scriptLength) {
+        if (length <= 0)
+            return 0.0f;
+        const int inside = std::clamp(point - start, 0, length);
+        return static_cast<float>(inside) * static_cast<float>(scriptLength) / static_cast<float>(length);
+    };
+    return {along(x, m_picture.x, m_picture.width, kWindowWidth),
+            along(y, m_picture.y, m_picture.height, kWindowHeight)};
 }
 
 void WindowEvents::handleWindowEvent(uint8_t kind) {
     switch (kind) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            updateWindowSize();
+            updatePictureArea();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -82,18 +97,10 @@ void WindowEvents::setBackground(bool background) {
         m_target.enterForeground();
 }
 
-void WindowEvents::toggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
-void WindowEvents::updateWindowSize() {
+void WindowEvents::updatePictureArea() {
     int w = 0, h = 0;
     SDL_GetWindowSize(m_window, &w, &h);
-    const engine::Size size{static_cast<float>(w), static_cast<float>(h)};
-    m_director.setFrameSize(size);
-    if (m_recorder)
-        m_recorder->setWindowSize(size);
+    m_picture = engine::PictureArea::within(w, h, m_aspect);
 }
 
 }  // namespace runner

@@ -3,41 +3,42 @@
 #include <cstdint>
 
 #include "engine/input/InputDispatcher.h"
+#include "engine/render/PictureArea.h"
+#include "runner/FullScreen.h"
 
 struct SDL_Window;
 union SDL_Event;
 
-namespace engine {
-class Director;
-}
-
 namespace runner {
 
-class ScriptRecorder;
 class ScriptTarget;
 
-// Turns the window's SDL events into the target's calls: the left button is the finger, Escape and
-// Backspace release the back key, F11 toggles full screen, minimising, hiding (a browser's tab) or losing
-// focus is the background.
-// Keeps the director (and the recorder) told of the window's size. Owns nothing.
+// Turns the window's SDL events into the target's calls, points in the 1024x768 space of scripts: the
+// game's picture keeps its shape in the window (aspect, as the renderer draws it; 0: it fills the
+// window) and points are taken through it. A press on a border touches nothing; a finger dragged off the
+// picture stays at its edge. The left button is the finger, Escape and Backspace release the back key,
+// F11 toggles full screen, minimising, hiding (a browser's tab) or losing focus is the background.
+// Owns nothing.
 class WindowEvents {
 public:
-    WindowEvents(ScriptTarget& target, engine::Director& director, ScriptRecorder* recorder,
-                 SDL_Window* window);
+    WindowEvents(ScriptTarget& target, SDL_Window* window, float aspect = 0);
     // False once the window is closed.
     bool handle(const SDL_Event& event);
+    // As F11 does.
+    void toggleFullScreen() { m_fullScreen.toggle(); }
 
 private:
     void press(engine::TouchPhase phase, int x, int y);
+    [[nodiscard]] engine::Vec2 scriptPoint(int x, int y) const;
     void handleWindowEvent(uint8_t kind);
     void setBackground(bool background);
-    void toggleFullScreen();
-    void updateWindowSize();
+    void updatePictureArea();
 
     ScriptTarget& m_target;
-    engine::Director& m_director;
-    ScriptRecorder* m_recorder;
     SDL_Window* m_window;
+    float m_aspect;
+    FullScreen m_fullScreen;
+    engine::PictureArea m_picture;  // in window points
     bool m_pressed = false;
     bool m_inBackground = false;
 };

@@ -1,9 +1,11 @@
 #include "runner/WindowHost.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/scene/Director.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "runner/FirstWindowSize.h"
 #include "runner/PacedTarget.h"
 #include "runner/Script.h"
 #include "runner/ScriptPlayer.h"
@@ -34,6 +36,16 @@ void requestSurface(const SurfaceBits& bits) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, bits.stencil);
 }
 
+// The window does without one it cannot read.
+void setIcon(SDL_Window* window, const std::string& file) {
+    if (file.empty())
+        return;
+    if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<WindowHost> WindowHost::open(WindowOptions options, std::string& error) {
@@ -47,15 +59,21 @@ std::unique_ptr<WindowHost> WindowHost::open(WindowOptions options, std::string&
         return nullptr;
     }
     requestSurface(options.surface);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        usable = {};
+    const FirstWindowSize size = FirstWindowSize::within(options.width, options.height, usable.w, usable.h);
+    // Full screen, when asked for, comes as F11's does, where the window can leave it the same way.
     SDL_Window* window =
-        SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    return std::unique_ptr<WindowHost>(new WindowHost(window, options));
+    setIcon(window, options.iconFile);
+    return std::unique_ptr<WindowHost>(new WindowHost(window, std::move(options)));
 }
 
 WindowHost::~WindowHost() {
@@ -64,19 +82,31 @@ WindowHost::~WindowHost() {
 }
 
 void WindowHost::run(ScriptTarget& target, engine::Director& director, engine::SdlRenderer& screen,
-                     ScriptRecorder* recorder, FrameTimes* frameTimes) {
-    WindowEvents translator(target, director, recorder, m_window);
+                     FrameTimes* frameTimes) {
+    WindowEvents translator = eventsFor(target);
     WindowLoop loop(target, director, screen, translator, m_options.steps, frameTimes);
     for (WindowLoop::Turn turn = loop.turn(); turn != WindowLoop::Turn::Closed; turn = loop.turn()) {
+        m_notice.update(SDL_GetTicks64());
         // Nothing was due yet: give the time back instead of spinning.
         if (turn == WindowLoop::Turn::Idle)
             SDL_Delay(1);
     }
 }
 
+WindowEvents WindowHost::eventsFor(ScriptTarget& target) {
+    WindowEvents events(target, m_window, m_options.aspect);
+    if (m_options.fullScreen)
+        events.toggleFullScreen();
+    return events;
+}
+
+void WindowHost::notice(const std::string& words) {
+    m_notice.show(words, SDL_GetTicks64());
+}
+
 void WindowHost::play(const Script& script, ScriptTarget& target, engine::Director& director,
                       engine::SdlRenderer& screen, FrameTimes* frameTimes) {
-    WindowEvents translator(target, director, nullptr, m_window);
+    WindowEvents translator = eventsFor(target);
     WindowLoop::showFirstFrame(director, screen);
     PacedTarget paced(target, director, screen, translator, frameTimes);
     ScriptPlayer(paced).play(script);

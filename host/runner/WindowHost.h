@@ -6,6 +6,8 @@
 #include <string>
 
 #include "runner/FixedStepClock.h"
+#include "runner/TitleNotice.h"
+#include "runner/WindowEvents.h"
 
 struct SDL_Window;
 
@@ -17,8 +19,6 @@ class SdlRenderer;
 namespace runner {
 
 class FrameTimes;
-class ScriptRecorder;
-class ScriptTarget;
 struct Script;
 
 struct WindowOptions {
@@ -27,10 +27,14 @@ struct WindowOptions {
     const char* title = "Pyjama Party";
     SurfaceBits surface;
     FixedStepOptions steps;
+    float aspect = 0;  // the picture's shape, as its renderer is asked to keep it; 0: it fills the window
+    bool fullScreen = false;
+    std::string iconFile;  // a PNG; empty or unreadable: the desktop's own icon for a window
 };
 
 // The desktop window and its main loop: the mouse is the finger, Escape and Backspace the back key, F11
 // full screen; minimising or losing focus sends the game to the background. Owns the SDL window.
+// Window points reach the game through the picture's area (WindowEvents).
 class WindowHost {
 public:
     // Null, with the reason in error, when no window can be opened (no display).
@@ -41,20 +45,26 @@ public:
 
     [[nodiscard]] SDL_Window* window() const { return m_window; }
     // Runs frames until the window is closed. Input and frames go to target (the session, or a recorder
-    // in front of it); recorder, when there is one, is told the window's size.
-    // frameTimes, when given, gets the time of each frame's steps, drawing and showing.
+    // in front of it). frameTimes, when given, gets the time of each frame's steps, drawing and showing.
     void run(ScriptTarget& target, engine::Director& director, engine::SdlRenderer& screen,
-             ScriptRecorder* recorder, FrameTimes* frameTimes);
+             FrameTimes* frameTimes);
     // Plays script on target at the real pace, one drawn frame per step, until it ends or the window is
     // closed.
     void play(const Script& script, ScriptTarget& target, engine::Director& director,
               engine::SdlRenderer& screen, FrameTimes* frameTimes);
+    // Shows words in the title for a few seconds (TitleNotice) while run() turns.
+    void notice(const std::string& words);
 
 private:
-    WindowHost(SDL_Window* window, WindowOptions options) : m_window(window), m_options(options) {}
+    WindowHost(SDL_Window* window, WindowOptions options)
+        : m_window(window), m_options(std::move(options)), m_notice(window, m_options.title) {}
+
+    // The window's events for target; the window goes full screen first when asked to.
+    WindowEvents eventsFor(ScriptTarget& target);
 
     SDL_Window* m_window;
     WindowOptions m_options;
+    TitleNotice m_notice;
 };
 
 }  // namespace runner

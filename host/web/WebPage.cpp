@@ -57,10 +57,10 @@ bool WebPage::start(std::string& error) {
     if (!m_session)
         return false;
     if (silent)
-        m_session->engine().log().debug("No sound device (%s): playing silently", soundError.c_str());
+        m_session->engine().log().warning("No sound device (%s): playing silently", soundError.c_str());
 
     engine::Director& director = m_session->engine().director();
-    m_events = std::make_unique<runner::WindowEvents>(*m_session, director, nullptr, m_window->window());
+    m_events = std::make_unique<runner::WindowEvents>(*m_session, m_window->window());
     m_loop = std::make_unique<runner::WindowLoop>(*m_session, director, *m_screen, *m_events,
                                                   runner::FixedStepOptions{}, nullptr);
     m_storeSync = std::make_unique<StoreSync>(m_session->engine().store().filePath());

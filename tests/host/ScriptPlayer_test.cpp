@@ -48,7 +48,7 @@ TEST(ScriptPlayer, WaitsRoundToWholeFrames) {
     EXPECT_EQ(ScriptPlayer::framesIn(0.005f), 0);
 }
 
-// What a person did in a doubled window comes back, headless, in the same frames at half the size.
+// What a person did in the window comes back, headless, in the same frames.
 TEST(ScriptRecorder, RecordingReplaysTheSameInputInTheSameFrames) {
     testing::TempFolder folder;
     testing::RecordingTarget live;
@@ -56,18 +56,17 @@ TEST(ScriptRecorder, RecordingReplaysTheSameInputInTheSameFrames) {
     {
         auto recorder = ScriptRecorder::open(folder.path("rec.script"), live, error);
         ASSERT_TRUE(recorder) << error;
-        recorder->setWindowSize({2048, 1536});
         const auto frames = [&](int n) {
             for (int i = 0; i < n; ++i)
                 recorder->stepFrame();
         };
         frames(10);
-        recorder->touch(engine::TouchPhase::Began, {200, 400});
+        recorder->touch(engine::TouchPhase::Began, {100, 200});
         frames(3);
-        recorder->touch(engine::TouchPhase::Moved, {300, 500});
-        recorder->touch(engine::TouchPhase::Moved, {400, 600});
+        recorder->touch(engine::TouchPhase::Moved, {150, 250.5f});
+        recorder->touch(engine::TouchPhase::Moved, {200, 300});
         frames(2);
-        recorder->touch(engine::TouchPhase::Ended, {400, 600});
+        recorder->touch(engine::TouchPhase::Ended, {200, 300});
         frames(1);
         recorder->backKey();
         recorder->enterBackground();

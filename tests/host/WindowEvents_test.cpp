@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "RecordingTarget.h"
-#include "engine/core/Engine.h"
-#include "engine/scene/Director.h"
 
 namespace runner {
 namespace {
@@ -15,9 +13,14 @@ class WindowEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        m_window = SDL_CreateWindow("test", 0, 0, 800, 600, 0);
+        m_window = SDL_CreateWindow("test", 0, 0, 1024, 768, 0);
         ASSERT_NE(m_window, nullptr) << SDL_GetError();
-        m_events = std::make_unique<WindowEvents>(m_target, m_engine.director(), nullptr, m_window);
+        m_events = std::make_unique<WindowEvents>(m_target, m_window);
+    }
+    // The window at a new size, its picture kept at 16:9 or filling it.
+    void reshape(int width, int height, float aspect) {
+        SDL_SetWindowSize(m_window, width, height);
+        m_events = std::make_unique<WindowEvents>(m_target, m_window, aspect);
     }
     void TearDown() override {
         m_events.reset();
@@ -53,7 +56,6 @@ protected:
         return m_events->handle(event);
     }
 
-    engine::Engine m_engine;
     testing::RecordingTarget m_target;
     SDL_Window* m_window = nullptr;
     std::unique_ptr<WindowEvents> m_events;
@@ -93,11 +95,38 @@ TEST_F(WindowEventsTest, HidingIsATripToTheBackgroundUntilShown) {
     EXPECT_EQ(m_target.calls(), (std::vector<std::string>{"0 background", "0 foreground"}));
 }
 
-TEST_F(WindowEventsTest, TheDirectorKnowsTheWindowsSizeAndClosingQuits) {
-    EXPECT_EQ(m_engine.director().frameSize(), engine::Size(800, 600));
-    SDL_SetWindowSize(m_window, 400, 300);
+// Points reach the game in the 1024x768 space of scripts, through the picture as the renderer draws it.
+TEST_F(WindowEventsTest, PointsAreTakenThroughThePicture) {
+    reshape(2048, 1536, 0);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 400);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 2048, 1536);
+    // 16:9 in a 1280x800 window: bands of 40 above and below a 1280x720 picture.
+    reshape(1280, 800, 16.0f / 9);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 640, 40);
+    motion(1280, 400);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 320, 580);
+    EXPECT_EQ(m_target.calls(), (std::vector<std::string>{"0 down 100 200", "0 up 1024 768", "0 down 512 0",
+                                                          "0 move 1024 384", "0 up 256 576"}));
+}
+
+// A press on a border touches nothing; a finger that leaves the picture stays at its edge.
+TEST_F(WindowEventsTest, BordersTouchNothingAndAFingerLeavingThePictureStaysAtItsEdge) {
+    reshape(1280, 800, 16.0f / 9);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 640, 20);
+    motion(640, 30);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 640, 30);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 640, 400);
+    motion(640, 790);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, -50, 5);
+    EXPECT_EQ(m_target.calls(), (std::vector<std::string>{"0 down 512 384", "0 move 512 768", "0 up 0 0"}));
+}
+
+TEST_F(WindowEventsTest, AResizedWindowTakesPointsThroughItsNewPictureAndClosingQuits) {
+    reshape(1280, 720, 16.0f / 9);
+    SDL_SetWindowSize(m_window, 1920, 1080);
     EXPECT_TRUE(window(SDL_WINDOWEVENT_SIZE_CHANGED));
-    EXPECT_EQ(m_engine.director().frameSize(), engine::Size(400, 300));
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 960, 540);
+    EXPECT_EQ(m_target.calls(), (std::vector<std::string>{"0 down 512 384"}));
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(m_events->handle(quit));
