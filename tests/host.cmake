@@ -1,5 +1,6 @@
-# The runner's tests: script, options, trace, scripted runs, and the SDL backends (dummy drivers).
-pp_test_suite(host_tests host runner_lib)
+# The runner's tests: script, options, trace, scripted runs, and the SDL backends (dummy drivers); the
+# desktop bridge's.
+pp_test_suite(host_tests host game_entry)
 
 # The demo round of `make run`, played by the real program with the game plugged in.
 set(DEMO_ROUND_DIR ${CMAKE_CURRENT_BINARY_DIR}/demo-round)

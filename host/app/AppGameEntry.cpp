@@ -3,6 +3,7 @@
 #include "core/AppDelegate.h"
 #include "core/GlobalsSnapshot.h"
 #include "core/HostBridge.h"
+#include "game/PicturesFolder.h"
 #include "menus/SceneRegistry.h"
 
 namespace {
@@ -10,6 +11,12 @@ namespace {
 constexpr const char* kDemo = "demo";
 
 }  // namespace
+
+AppGameEntry::AppGameEntry() {
+    auto desktop = std::make_unique<DesktopHostBridge>();
+    m_desktop = desktop.get();
+    m_bridge = std::move(desktop);
+}
 
 AppGameEntry::~AppGameEntry() {
     HostBridge::install(nullptr);
@@ -47,6 +54,11 @@ void AppGameEntry::onWillEnterForeground() {
         m_demo.onWillEnterForeground();
     else
         AppDelegate::instance()->applicationWillEnterForeground();
+}
+
+void AppGameEntry::playedByPerson(runner::Notice notice) {
+    if (m_desktop)
+        m_desktop->keepSharedPictures(PictureShelf(PicturesFolder::find()), std::move(notice));
 }
 
 std::vector<engine::EventField> AppGameEntry::globals() const {

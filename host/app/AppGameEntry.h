@@ -11,19 +11,23 @@
 // scenes directly instead of the splash, or "demo", the engine demo.
 class AppGameEntry : public runner::GameEntry {
 public:
-    // bridge answers the game's calls out to its host: the desktop's unless the host brings its own.
-    explicit AppGameEntry(std::unique_ptr<HostBridge> bridge = std::make_unique<DesktopHostBridge>())
-        : m_bridge(std::move(bridge)) {}
+    // The desktop's bridge answers the game's calls out to its host.
+    AppGameEntry();
+    // bridge answers them for a host that brings its own.
+    explicit AppGameEntry(std::unique_ptr<HostBridge> bridge) : m_bridge(std::move(bridge)) {}
     ~AppGameEntry() override;
     void start(const std::string& sceneName) override;
     [[nodiscard]] std::vector<std::string> sceneNames() const override;
     void onEnteredBackground() override;
     void onWillEnterForeground() override;
     [[nodiscard]] runner::SurfaceBits renderSurface() const override;
+    // The desktop's bridge keeps the player's shared pictures in their pictures folder.
+    void playedByPerson(runner::Notice notice) override;
     [[nodiscard]] std::vector<engine::EventField> globals() const override;
 
 private:
     std::unique_ptr<HostBridge> m_bridge;
+    DesktopHostBridge* m_desktop = nullptr;  // m_bridge, when it is the desktop's
     runner::DemoGame m_demo;
     bool m_runsDemo = false;
 };

@@ -13,8 +13,30 @@ bool DesktopHostBridge::callStatic(const std::string&, const std::string& method
         // No share sheet here: say where the picture is, so the player can find it.
         const std::string path = engine::Engine::current().files().writablePath(argument.value_or(""));
         engine::Engine::current().log().debug("The picture is saved at %s", path.c_str());
+        keep(path);
     }
     return method == "SaveImageAndroidJNI" || method == "getInstance" || method == "call_multilang";
+}
+
+void DesktopHostBridge::keepSharedPictures(PictureShelf shelf, runner::Notice notice) {
+    m_shelf = std::move(shelf);
+    m_notice = std::move(notice);
+}
+
+// The game's own file is the next share's too: the player's copy is a file of its own.
+void DesktopHostBridge::keep(const std::string& picture) {
+    if (!m_shelf)
+        return;
+    std::string error;
+    const std::string kept = m_shelf->keep(picture, error);
+    engine::Log& log = engine::Engine::current().log();
+    if (kept.empty()) {
+        log.warning("The picture could not be kept: %s", error.c_str());
+        return;
+    }
+    log.debug("The picture is kept as %s", kept.c_str());
+    if (m_notice)
+        m_notice("Picture saved", "picture saved as " + kept);
 }
 
 std::string DesktopHostBridge::deviceLanguageCode() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "runner/SurfaceBits.h"
 
 namespace runner {
+
+// Tells the person at the window: a few words in its title for a moment, and line on stderr.
+using Notice = std::function<void(const std::string& words, const std::string& line)>;
 
 // The seam between the program and the game: what the host calls, on the main thread, once the engine
 // is current. The program plugs the game in through it; tests plug in the engine demo.
@@ -23,6 +27,10 @@ public:
     virtual void onWillEnterForeground() = 0;
     // What the game asks of the window's drawing surface, before the window is made.
     [[nodiscard]] virtual SurfaceBits renderSurface() const { return {}; }
+    // A person plays in the window (neither a script nor headless): what they make may be kept where the
+    // desktop keeps such things, and notice tells them so. Called once the game has started; notice
+    // serves as long as the game runs.
+    virtual void playedByPerson(Notice /*notice*/) {}
     // The process-wide game state written in the trace's "state" line.
     [[nodiscard]] virtual std::vector<engine::EventField> globals() const { return {}; }
 };
