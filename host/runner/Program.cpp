@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sdl/SdlMixerBackend.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "runner/AlsaErrors.h"
 #include "runner/GameEntry.h"
 #include "runner/ScriptPlayer.h"
 #include "runner/ScriptRecorder.h"
@@ -21,6 +22,8 @@
 namespace runner {
 
 namespace {
+
+constexpr const char* kVersion = PP_VERSION;
 
 // Asks without throwing: a name too long or a folder that cannot be searched is simply not a folder.
 bool isFolder(const std::string& path) {
@@ -70,7 +73,19 @@ SessionOptions sessionOptions(const RunnerOptions& options) {
     session.traceFile = options.traceFile;
     session.shotsDir = options.shotsDir;
     session.sceneName = options.sceneName;
+    // A person at the window reads warnings; the game's chatter is in the trace, or asked for.
+    session.engine.printsDebugLog = options.headless || options.verbose;
     return session;
+}
+
+WindowOptions windowOptions(const RunnerOptions& options, const SurfaceBits& surface) {
+    WindowOptions window;
+    window.width = options.windowWidth > 0 ? options.windowWidth : kDesktopWidth;
+    window.height = options.windowHeight > 0 ? options.windowHeight : kDesktopHeight;
+    window.fullScreen = options.fullScreen;
+    window.aspect = kDesktopAspect;
+    window.surface = surface;
+    return window;
 }
 
 }  // namespace
@@ -83,6 +98,10 @@ int Program::run(const std::vector<std::string>& args, const std::string& execut
         return fail(kBadUsage, error);
     if (options.help) {
         m_out << RunnerOptions::usage() << "scenes for --scene: " << joined(m_game.sceneNames()) << "\n";
+        return kDone;
+    }
+    if (options.version) {
+        m_out << "pyjama-party " << kVersion << "\n";
         return kDone;
     }
     Script script;
@@ -125,15 +144,18 @@ int Program::runHeadless(const RunnerOptions& options, const Script& script, Fra
 
 int Program::runWindow(const RunnerOptions& options, const Script& script, FrameTimes* frameTimes) {
     std::string error;
-    WindowOptions windowOptions;
-    windowOptions.surface = m_game.renderSurface();
-    std::unique_ptr<WindowHost> window = WindowHost::open(windowOptions, error);
+    std::unique_ptr<WindowHost> window =
+        WindowHost::open(windowOptions(options, m_game.renderSurface()), error);
     if (!window)
         return fail(kNoWindow, "cannot open a window: " + error);
-    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::forWindow(window->window());
+    engine::SdlRendererOptions screenOptions;
+    screenOptions.aspect = kDesktopAspect;
+    std::unique_ptr<engine::SdlRenderer> renderer =
+        engine::SdlRenderer::forWindow(window->window(), screenOptions);
     if (!renderer)
         return fail(kNoWindow, "cannot draw in the window");
     engine::SdlRenderer& screen = *renderer;
+    AlsaErrors::silence();
     std::string soundError;
     std::unique_ptr<engine::SdlMixerBackend> sound = engine::SdlMixerBackend::open({}, soundError);
     const bool silent = !sound;
@@ -145,7 +167,7 @@ int Program::runWindow(const RunnerOptions& options, const Script& script, Frame
     if (!session)
         return fail(kBadUsage, error);
     if (silent)
-        session->engine().log().debug("No sound device (%s): playing silently", soundError.c_str());
+        session->engine().log().warning("No sound device (%s): playing silently", soundError.c_str());
 
     std::unique_ptr<ScriptRecorder> recorder;
     if (!options.recordFile.empty()) {
@@ -154,9 +176,13 @@ int Program::runWindow(const RunnerOptions& options, const Script& script, Frame
             return fail(kBadUsage, error);
     }
     ScriptTarget& target = recorder ? static_cast<ScriptTarget&>(*recorder) : *session;
-    if (options.scriptFile.empty())
-        window->run(target, session->engine().director(), screen, recorder.get(), frameTimes);
-    else
+    if (options.scriptFile.empty()) {
+        m_game.playedByPerson([this, &host = *window](const std::string& words, const std::string& line) {
+            host.notice(words);
+            m_err << "pyjama-party: " << line << "\n";
+        });
+        window->run(target, session->engine().director(), screen, frameTimes);
+    } else
         window->play(script, target, session->engine().director(), screen, frameTimes);
     return kDone;
 }

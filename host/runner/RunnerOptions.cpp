@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "runner/Script.h"
+
 namespace runner {
 
 namespace {
@@ -51,6 +53,21 @@ bool setText(std::string& field, const std::string& value) {
     return !value.empty();
 }
 
+// "WxH", each side within what a screen can show.
+bool readWindowSize(const std::string& text, RunnerOptions& options) {
+    constexpr int kSmallest = 100, kLargest = 16384;
+    const size_t x = text.find('x');
+    int width = 0, height = 0;
+    if (x == std::string::npos || !readNumber(std::string_view(text).substr(0, x), width) ||
+        !readNumber(std::string_view(text).substr(x + 1), height))
+        return false;
+    if (width < kSmallest || height < kSmallest || width > kLargest || height > kLargest)
+        return false;
+    options.windowWidth = width;
+    options.windowHeight = height;
+    return true;
+}
+
 const std::vector<ValueOption>& valueOptions() {
     static const std::vector<ValueOption> options{
         {"--resources", [](RunnerOptions& o, const std::string& v) { return setText(o.resourcesDir, v); },
@@ -71,6 +88,8 @@ const std::vector<ValueOption>& valueOptions() {
         {"--random-values",
          [](RunnerOptions& o, const std::string& v) { return readNumberList(v, o.randomValues); },
          "unsigned 32-bit numbers separated by commas"},
+        {"--window", [](RunnerOptions& o, const std::string& v) { return readWindowSize(v, o); },
+         "a size WxH, each side 100 to 16384 (e.g. 1920x1080)"},
         {"--seed",
          [](RunnerOptions& o, const std::string& v) {
              uint64_t seed = 0;
@@ -84,6 +103,20 @@ const std::vector<ValueOption>& valueOptions() {
     return options;
 }
 
+bool* flagNamed(RunnerOptions& options, const std::string& arg) {
+    if (arg == "--help" || arg == "-h")
+        return &options.help;
+    if (arg == "--version")
+        return &options.version;
+    if (arg == "--headless")
+        return &options.headless;
+    if (arg == "--fullscreen")
+        return &options.fullScreen;
+    if (arg == "--verbose")
+        return &options.verbose;
+    return nullptr;
+}
+
 std::string checkCombination(const RunnerOptions& options) {
     if (options.headless && options.scriptFile.empty())
         return "--headless needs --script FILE";
@@ -93,6 +126,8 @@ std::string checkCombination(const RunnerOptions& options) {
         return "--record records a person, not a script: choose one";
     if (!options.randomValues.empty() && options.seed)
         return "choose one of --random-values and --seed";
+    if (options.headless && (options.windowWidth > 0 || options.fullScreen))
+        return "--window and --fullscreen shape a window: drop --headless";
     return "";
 }
 
@@ -100,8 +135,13 @@ std::string checkCombination(const RunnerOptions& options) {
 
 RunnerOptions RunnerOptions::defaultsFor(const std::string& executablePath) {
     RunnerOptions options;
-    const std::filesystem::path folder = std::filesystem::absolute(executablePath).parent_path();
-    options.resourcesDir = (folder.parent_path() / "Resources").string();
+    const std::filesystem::path above = std::filesystem::absolute(executablePath).parent_path().parent_path();
+    const std::filesystem::path built = above / "Resources";
+    const std::filesystem::path installed = above / "share" / "pyjama-party" / "Resources";
+    std::error_code error;
+    const bool isInstalled =
+        !std::filesystem::is_directory(built, error) && std::filesystem::is_directory(installed, error);
+    options.resourcesDir = (isInstalled ? installed : built).string();
     options.writableDir = userDataFolder();
     return options;
 }
@@ -112,12 +152,8 @@ RunnerOptions RunnerOptions::parse(const std::vector<std::string>& args, RunnerO
     error.clear();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (arg == "--headless") {
-            options.headless = true;
+        if (bool* flag = flagNamed(options, arg)) {
+            *flag = true;
             continue;
         }
         const auto& table = valueOptions();
@@ -133,26 +169,33 @@ RunnerOptions RunnerOptions::parse(const std::vector<std::string>& args, RunnerO
         }
         ++i;
     }
-    if (!options.help)
+    if (!options.help && !options.version)
         error = checkCombination(options);
     return options;
 }
 
-const char* RunnerOptions::usage() {
+std::string RunnerOptions::usage() {
     return "usage: pyjama-party [options]\n"
-           "  (no options)          open the game in a window\n"
+           "  (no options)          open the game in a window (mouse: the finger; Escape, Backspace: back;\n"
+           "                        F11: full screen)\n"
+           "  --window WxH          the window's first size (default: 1280x720); the picture keeps 16:9\n"
+           "  --fullscreen          start in full screen\n"
+           "  --verbose             a window prints the debug log too (touch points, life cycle, cache)\n"
            "  --headless            no window, no sound device; fixed 1/60 s frames; needs --script\n"
            "  --script FILE         commands to play, one a line (in a window: at the real pace)\n"
            "  --trace FILE          write what happens as JSON lines\n"
            "  --shots DIR           where 'shot NAME' writes NAME.png (default: the current folder)\n"
-           "  --resources DIR       the asset pack (default: ../Resources beside the program)\n"
+           "  --resources DIR       the asset pack (default: the one beside the program)\n"
            "  --writable DIR        settings and screenshot (default: the per-user data folder)\n"
            "  --random-values LIST  the game's random choices, comma-separated, cycling\n"
            "  --seed N              the game's random choices from a seeded generator\n"
            "  --record FILE         write a script of what is done in the window\n"
            "  --scene NAME          open one scene directly\n"
            "  --frame-times FILE    write how long each frame's work took, in milliseconds\n"
-           "  --help                this text\n";
+           "  --version             the program's version\n"
+           "  --help                this text\n"
+           "script commands (points: pixels of a 1024x768 window, origin top-left; '#' starts a comment):\n" +
+           Script::commandsHelp();
 }
 
 }  // namespace runner

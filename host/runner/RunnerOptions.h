@@ -20,15 +20,22 @@ struct RunnerOptions {
     std::string recordFile;
     std::string frameTimesFile;  // empty: frames are not timed
     std::string sceneName;
+    int windowWidth = 0;  // 0 (both): the desktop's first size, kDesktopWidth x kDesktopHeight
+    int windowHeight = 0;
+    bool fullScreen = false;
+    bool verbose = false;  // a window prints the debug log too; headless runs always do
     bool help = false;
+    bool version = false;
 
-    // Defaults for this machine: the pack beside the executable (<its dir>/../Resources) and the per-user
-    // data folder ($XDG_DATA_HOME/pyjama-party, else ~/.local/share/pyjama-party).
+    // Defaults for this machine: the pack beside the executable (<its dir>/../Resources, as built, else
+    // <its dir>/../share/pyjama-party/Resources, as installed) and the per-user data folder
+    // ($XDG_DATA_HOME/pyjama-party, else ~/.local/share/pyjama-party).
     static RunnerOptions defaultsFor(const std::string& executablePath);
     // Reads args (without the program name) over defaults; error is one line, empty when all is well.
     static RunnerOptions parse(const std::vector<std::string>& args, RunnerOptions defaults,
                                std::string& error);
-    static const char* usage();
+    // The options, then the commands of a script.
+    static std::string usage();
 };
 
 }  // namespace runner

@@ -1,5 +1,6 @@
 #include "runner/Script.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -23,20 +24,25 @@ struct VerbShape {
     ScriptVerb verb;
     Arguments arguments;
     std::string_view usage;
+    std::string_view meaning;  // for --help
 };
 
 constexpr std::array kVerbs{
-    VerbShape{"wait", ScriptVerb::Wait, Arguments::Seconds, "wait S"},
-    VerbShape{"tap", ScriptVerb::Tap, Arguments::Point, "tap X Y"},
-    VerbShape{"down", ScriptVerb::Down, Arguments::Point, "down X Y"},
-    VerbShape{"move", ScriptVerb::Move, Arguments::Point, "move X Y"},
-    VerbShape{"up", ScriptVerb::Up, Arguments::Point, "up X Y"},
-    VerbShape{"drag", ScriptVerb::Drag, Arguments::Drag, "drag X1 Y1 X2 Y2 S"},
-    VerbShape{"key", ScriptVerb::KeyBack, Arguments::BackKey, "key back"},
-    VerbShape{"background", ScriptVerb::Background, Arguments::None, "background"},
-    VerbShape{"foreground", ScriptVerb::Foreground, Arguments::None, "foreground"},
-    VerbShape{"shot", ScriptVerb::Shot, Arguments::Name, "shot NAME"},
-    VerbShape{"dump", ScriptVerb::Dump, Arguments::None, "dump"},
+    VerbShape{"wait", ScriptVerb::Wait, Arguments::Seconds, "wait S", "let S seconds of game time pass"},
+    VerbShape{"tap", ScriptVerb::Tap, Arguments::Point, "tap X Y",
+              "put a finger down and lift it a frame later"},
+    VerbShape{"down", ScriptVerb::Down, Arguments::Point, "down X Y", "put a finger down"},
+    VerbShape{"move", ScriptVerb::Move, Arguments::Point, "move X Y", "move the finger that is down"},
+    VerbShape{"up", ScriptVerb::Up, Arguments::Point, "up X Y", "lift the finger"},
+    VerbShape{"drag", ScriptVerb::Drag, Arguments::Drag, "drag X1 Y1 X2 Y2 S",
+              "put a finger down, move it in a straight line over S seconds, lift it"},
+    VerbShape{"key", ScriptVerb::KeyBack, Arguments::BackKey, "key back", "press and release the back key"},
+    VerbShape{"background", ScriptVerb::Background, Arguments::None, "background",
+              "send the game to the background"},
+    VerbShape{"foreground", ScriptVerb::Foreground, Arguments::None, "foreground", "bring it back"},
+    VerbShape{"shot", ScriptVerb::Shot, Arguments::Name, "shot NAME", "write the screen as NAME.png"},
+    VerbShape{"dump", ScriptVerb::Dump, Arguments::None, "dump",
+              "write the game's state and node tree in the trace"},
 };
 
 size_t argumentCount(Arguments arguments) {
@@ -126,6 +132,16 @@ std::string parseLine(const std::vector<std::string>& words, ScriptCommand& comm
 }
 
 }  // namespace
+
+std::string Script::commandsHelp() {
+    std::string help;
+    for (const VerbShape& shape : kVerbs) {
+        std::string usage(shape.usage);
+        usage.resize(std::max<size_t>(usage.size() + 2, 22), ' ');
+        help += "  " + usage + std::string(shape.meaning) + "\n";
+    }
+    return help;
+}
 
 Script Script::parse(std::string_view text) {
     Script script;

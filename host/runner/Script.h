@@ -27,6 +27,8 @@ struct Script {
 
     // The whole text is read first: one bad line and the script has no commands.
     static Script parse(std::string_view text);
+    // A line for each command: its form and what it does.
+    static std::string commandsHelp();
     [[nodiscard]] bool ok() const { return error.empty(); }
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "TempFolder.h"
@@ -97,15 +99,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"UnwritableFrameTimes",
                        {"--headless", "--script", "@good.script", "--frame-times", "@no/such/folder/f.csv"},
                        "cannot write the frame times to @no/such/folder/f.csv"},
+        BadCommandLine{"WindowSizeWithoutTimes",
+                       {"--window", "1280"},
+                       "--window needs a size WxH, each side 100 to 16384 (e.g. 1920x1080)"},
+        BadCommandLine{"WindowTooSmall",
+                       {"--window", "99x720"},
+                       "--window needs a size WxH, each side 100 to 16384 (e.g. 1920x1080)"},
+        BadCommandLine{"WindowSideNotANumber",
+                       {"--window", "1280x7z0"},
+                       "--window needs a size WxH, each side 100 to 16384 (e.g. 1920x1080)"},
+        BadCommandLine{"WindowHeadless",
+                       {"--headless", "--script", "@good.script", "--window", "800x600"},
+                       "--window and --fullscreen shape a window: drop --headless"},
+        BadCommandLine{"FullScreenHeadless",
+                       {"--headless", "--script", "@good.script", "--fullscreen"},
+                       "--window and --fullscreen shape a window: drop --headless"},
         BadCommandLine{"ShotsFolderIsAFile",
                        {"--headless", "--script", "@good.script", "--shots", "@good.script"},
                        "cannot make the shots folder @good.script"}),
     [](const ::testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.name); });
 
-TEST_F(ProgramTest, HelpPrintsUsageAndSucceeds) {
+TEST_F(ProgramTest, HelpPrintsTheOptionsAndTheScriptsCommandsAndSucceeds) {
     EXPECT_EQ(run({"--help"}), Program::kDone);
-    EXPECT_NE(m_out.str().find("usage: pyjama-party"), std::string::npos);
+    const std::string help = m_out.str();
+    for (const char* part :
+         {"usage: pyjama-party", "--window WxH", "--fullscreen", "--verbose", "--version", "script commands",
+          "  drag X1 Y1 X2 Y2 S  ", "  key back  ", "  dump  ", "scenes for --scene: demo"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
     EXPECT_TRUE(m_err.str().empty());
+}
+
+TEST_F(ProgramTest, VersionPrintsOneLineAndSucceeds) {
+    EXPECT_EQ(run({"--version", "--headless"}), Program::kDone);
+    const std::string version = m_out.str();
+    EXPECT_EQ(version.rfind("pyjama-party 1.", 0), 0u) << version;
+    EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 1);
 }
 
 TEST_F(ProgramTest, HeadlessScriptRunsToTheEndAndSucceeds) {
@@ -141,6 +169,30 @@ TEST(RunnerOptions, DefaultsAreThePackBesideTheProgramAndTheUserDataFolder) {
         setenv("XDG_DATA_HOME", previous.c_str(), 1);
     else
         unsetenv("XDG_DATA_HOME");
+}
+
+TEST(RunnerOptions, AnInstalledProgramFindsItsPackUnderShare) {
+    testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path("usr/share/pyjama-party/Resources"));
+    EXPECT_EQ(RunnerOptions::defaultsFor(folder.path("usr/bin/pyjama-party")).resourcesDir,
+              folder.path("usr/share/pyjama-party/Resources"));
+    std::filesystem::create_directories(folder.path("usr/Resources"));
+    EXPECT_EQ(RunnerOptions::defaultsFor(folder.path("usr/bin/pyjama-party")).resourcesDir,
+              folder.path("usr/Resources"));
+}
+
+TEST(RunnerOptions, ReadsTheWindowsShapeAndTheFlags) {
+    std::string error;
+    const RunnerOptions shaped =
+        RunnerOptions::parse({"--window", "1920x1080", "--fullscreen", "--verbose"}, {}, error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(shaped.windowWidth, 1920);
+    EXPECT_EQ(shaped.windowHeight, 1080);
+    EXPECT_TRUE(shaped.fullScreen);
+    EXPECT_TRUE(shaped.verbose);
+    const RunnerOptions plain = RunnerOptions::parse({}, {}, error);
+    EXPECT_EQ(plain.windowWidth, 0);
+    EXPECT_FALSE(plain.fullScreen || plain.verbose || plain.version);
 }
 
 TEST(RunnerOptions, ReadsEveryValue) {
