@@ -24,16 +24,32 @@ setup:
 setup-web:
 	./scripts/setup web
 
-# The web page is built too, for the browser test among the others.
-test: setup-web
-	CXX=g++ cmake -S . -B $(BUILD) $(TEST_CONFIG) -DPP_WEB_PAGE=$(abspath $(WEB))/page
-	cmake --build $(BUILD) -j $(JOBS)
-	./scripts/web-build $(WEB) $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	CXX=clang++ cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=OFF -DPP_TESTS=ON \
-		-DPP_SOAK=ON
-	cmake --build $(CLANG_BUILD) -j $(JOBS)
-	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
+# The web page is built too, for the browser test among the others. Each stage says what it does in a
+# line; scripts/tidy-output keeps its progress short and its problems whole, and lists every skipped test
+# with its reason at the end.
+TIDY = ./scripts/tidy-output
+RESULTS = test-results.xml
+test:
+	@echo "== packages"
+	@./scripts/setup web
+	@echo "== build: GCC with AddressSanitizer and UBSan, warnings as errors, in $(BUILD)/"
+	@$(TIDY) build -- env CXX=g++ cmake -S . -B $(BUILD) $(TEST_CONFIG) -DPP_WEB_PAGE=$(abspath $(WEB))/page
+	@echo "== asset pack: generated into $(BUILD)/Resources"
+	@$(TIDY) build -- cmake --build $(BUILD) -j $(JOBS) --target assets
+	@$(TIDY) build -- cmake --build $(BUILD) -j $(JOBS)
+	@echo "== web page: the game built with Emscripten into $(WEB)/page"
+	@$(TIDY) build -- ./scripts/web-build $(WEB) $(JOBS)
+	@echo "== tests of $(BUILD)/, the browser test in headless Chromium among them"
+	@$(TIDY) tests $(abspath $(BUILD))/$(RESULTS) --name browser_page="browser test" -- \
+		ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@echo "== clang build: no sanitizers, in $(CLANG_BUILD)/"
+	@$(TIDY) build -- env CXX=clang++ cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=OFF \
+		-DPP_TESTS=ON -DPP_SOAK=ON
+	@$(TIDY) build -- cmake --build $(CLANG_BUILD) -j $(JOBS)
+	@echo "== tests of $(CLANG_BUILD)/"
+	@$(TIDY) tests $(abspath $(CLANG_BUILD))/$(RESULTS) -- ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS)
+	@$(TIDY) skips $(BUILD)/$(RESULTS) $(CLANG_BUILD)/$(RESULTS)
+	@echo "== make test: every test passed"
 
 build-release: setup
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DPP_TESTS=OFF
