@@ -3,6 +3,8 @@ BUILD ?= build
 # clang's build without sanitizers: clang's own warnings, and faults that crash only unsanitized.
 CLANG_BUILD ?= build-clang
 RELEASE ?= build-release
+# Where make install puts the program (bin/), its asset pack, desktop entry and icons (share/).
+PREFIX ?= /usr/local
 WEB ?= build-web
 WEB_PORT ?= 8000
 FUZZ_BUILD ?= build-fuzz
@@ -16,7 +18,7 @@ SOAK_SEED ?= 1
 # would make CMake empty an older folder's cache and drop the options given with it.
 TEST_CONFIG = -DCMAKE_BUILD_TYPE=Debug -DPP_SANITIZE=ON -DPP_TESTS=ON -DPP_SOAK=ON
 
-.PHONY: setup setup-web test run build-release build-web web bench fuzz soak format
+.PHONY: setup setup-web test run build-release install build-web web bench fuzz soak format
 
 setup:
 	./scripts/setup
@@ -57,6 +59,9 @@ build-release: setup
 
 run: build-release
 	./host/play $(RELEASE)
+
+install: build-release
+	cmake --install $(RELEASE) --prefix $(PREFIX)
 
 build-web: setup-web
 	./scripts/web-build $(WEB) $(JOBS)

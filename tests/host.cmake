@@ -16,3 +16,9 @@ foreach(scene card pillow refreshments dressup)
                      $<TARGET_FILE:pyjama-party> ${scene})
     set_tests_properties(lost_touch_${scene} PROPERTIES ENVIRONMENT "${PP_TEST_ENVIRONMENT}")
 endforeach()
+
+# make install into a fresh prefix: the desktop entry, the icons, and the program started from the entry.
+add_test(NAME install_into_prefix
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/install/installs_into_prefix.sh ${CMAKE_COMMAND}
+                 ${CMAKE_BINARY_DIR})
+set_tests_properties(install_into_prefix PROPERTIES ENVIRONMENT "${PP_TEST_ENVIRONMENT}")

@@ -84,6 +84,7 @@ WindowOptions windowOptions(const RunnerOptions& options, const SurfaceBits& sur
     window.height = options.windowHeight > 0 ? options.windowHeight : kDesktopHeight;
     window.fullScreen = options.fullScreen;
     window.aspect = kDesktopAspect;
+    window.iconFile = options.resourcesDir + "/icons/pyjama-party-128.png";
     window.surface = surface;
     return window;
 }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix as make install does, then starts the program as the desktop
+# would from its entry: the entry is valid and names the installed program, the icon is there at every
+# size, and the program, started from elsewhere, finds its asset pack and plays.
+# Usage: installs_into_prefix.sh CMAKE BUILD_DIR
+set -euo pipefail
+cmake=$1 build=$2
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+fail() {
+    echo "install: $*" >&2
+    exit 1
+}
+
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+entry="$prefix/share/applications/pyjama-party.desktop"
+[ -f "$entry" ] || fail "no desktop entry at $entry"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+else
+    echo "install: desktop-file-validate is not here (Debian package desktop-file-utils): the entry is not validated"
+fi
+for size in 16 24 32 48 64 128 192 256 512; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/pyjama-party.png"
+    [ -f "$icon" ] || fail "no icon at $icon"
+done
+program=$(sed -n 's/^Exec=//p' "$entry")
+[ "$program" = "$prefix/bin/pyjama-party" ] || fail "the entry starts '$program', not the installed program"
+
+printf 'wait 2\nshot started\n' >"$work/start.script"
+(cd / && "$program" --headless --script "$work/start.script" --shots "$work" --writable "$work/writable" \
+    --trace "$work/trace.jsonl" >/dev/null)
+trace=$(<"$work/trace.jsonl")
+[[ "$trace" == *'"ev":"scene","name":"Main_Screen"'* ]] || fail "the installed program did not reach the main screen"
+[ -f "$work/started.png" ] || fail "the installed program wrote no picture"
