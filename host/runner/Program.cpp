@@ -183,8 +183,9 @@ int Program::runWindow(const RunnerOptions& options, const Script& script, Frame
             m_err << "pyjama-party: " << line << "\n";
         });
         window->run(target, session->engine().director(), screen, frameTimes);
-    } else
+    } else {
         window->play(script, target, session->engine().director(), screen, frameTimes);
+    }
     return kDone;
 }
 
