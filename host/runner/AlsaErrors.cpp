@@ -6,6 +6,7 @@
 
 namespace runner {
 
+#ifdef __linux__
 namespace {
 
 // snd_lib_error_handler_t, as alsa/error.h declares it.
@@ -20,13 +21,14 @@ void dropError(const char*, int, const char*, int, const char*, ...) {}
 // Loaded rather than linked, so a machine without ALSA (or an SDL without it) runs as well. The library
 // stays loaded: SDL uses the same copy, with this handler in it.
 void AlsaErrors::silence() {
-#ifdef __linux__
     void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
     if (!library)
         return;
     if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(library, "snd_lib_error_set_handler")))
         set(&dropError);
-#endif
 }
+#else
+void AlsaErrors::silence() {}
+#endif
 
 }  // namespace runner
