@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix as make install does, then starts the program as the desktop
-# would from its entry: the entry is valid and names the installed program, the icon is there at every
-# size, and the program, started from elsewhere, finds its asset pack and plays.
+# would from its entry: the entry is valid and names the installed program, the icon is in the desktop's
+# theme at every size the pack draws it, and the program, started from elsewhere, finds its pack and plays.
 # Usage: installs_into_prefix.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1 build=$2
@@ -22,9 +22,14 @@ if command -v desktop-file-validate >/dev/null; then
 else
     echo "install: desktop-file-validate is not here (Debian package desktop-file-utils): the entry is not validated"
 fi
-for size in 16 24 32 48 64 128 192 256 512; do
+pack="$prefix/share/pyjama-party/Resources"
+[ -d "$pack" ] || fail "no asset pack at $pack"
+for drawn in "$pack"/icons/pyjama-party-*.png; do
+    [ -e "$drawn" ] || continue
+    size=${drawn##*-}
+    size=${size%.png}
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/pyjama-party.png"
-    [ -f "$icon" ] || fail "no icon at $icon"
+    cmp -s "$drawn" "$icon" || fail "the pack's icon of $size px is not at $icon"
 done
 program=$(sed -n 's/^Exec=//p' "$entry")
 [ "$program" = "$prefix/bin/pyjama-party" ] || fail "the entry starts '$program', not the installed program"
