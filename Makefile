@@ -7,6 +7,8 @@ RELEASE ?= build-release
 PREFIX ?= /usr/local
 WEB ?= build-web
 WEB_PORT ?= 8000
+# 0.0.0.0 serves the page on every network of this machine, for a tablet to open.
+WEB_HOST ?= 127.0.0.1
 FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 # Each fuzz target runs this long.
@@ -66,9 +68,9 @@ install: build-release
 build-web: setup-web
 	./scripts/web-build $(WEB) $(JOBS)
 
-# The game as a web page, served on this machine for a browser to open.
+# The game as a web page, served for a browser to open; the server prints where.
 web: build-web
-	node host/web/serve.mjs $(WEB)/page $(WEB_PORT)
+	node host/web/serve.mjs $(WEB)/page $(WEB_PORT) $(WEB_HOST)
 
 bench: setup
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DPP_TESTS=OFF -DPP_BENCH=ON
