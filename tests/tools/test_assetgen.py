@@ -231,6 +231,17 @@ class DocumentManifestPackAgree(PackTest):
                 self.assertIn(stream.read(4), (b"\x00\x01\x00\x00", b"OTTO"), name)
 
 
+class Fonts(PackTest):
+    def test_every_font_keeps_every_letter_of_the_texts_its_source_has(self):
+        from fontTools.ttLib import TTFont
+        table = self.by_file["MultiLanguage.plist"]["strings"]
+        letters = {ord(c) for key, entry in table.items() for text in [key, *entry.values()] for c in text}
+        for item in self.of_kind("font"):
+            wanted = letters & set(TTFont(item["source"]).getBestCmap())
+            kept = set(TTFont(self.path(item["file"])).getBestCmap())
+            self.assertEqual(set(), wanted - kept, item["font"])
+
+
 class Pictures(PackTest):
     def test_pictures_are_png_with_alpha_at_their_manifest_size(self):
         for item in self.of_kind("picture"):

@@ -97,6 +97,12 @@ def missing_requirements(items):
         except ImportError:
             problems.add("Python module 'cairo' is missing: install the Debian package python3-cairo "
                          "and run this tool with /usr/bin/python3")
+    if "font" in kinds:
+        try:
+            import fontTools  # noqa: F401
+        except ImportError:
+            problems.add("Python module 'fontTools' is missing: install the Debian package python3-fonttools "
+                         "and run this tool with /usr/bin/python3")
     for item in items:
         if item["kind"] == "font" and not os.path.exists(item["source"]):
             problems.add(f"font file {item['source']} is missing: install the Debian package {item['package']}")

@@ -34,3 +34,4 @@ def build(item, out):
 import pets  # noqa: E402,F401
 import props  # noqa: E402,F401
 import scenery  # noqa: E402,F401
+import icons  # noqa: E402,F401
