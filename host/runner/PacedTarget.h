@@ -26,8 +26,8 @@ public:
                 WindowEvents& events, FrameTimes* frameTimes);
 
     void stepFrame() override;
-    void touch(engine::TouchPhase phase, engine::Vec2 windowPoint) override {
-        m_target.touch(phase, windowPoint);
+    void touch(engine::TouchPhase phase, engine::Vec2 windowPoint, int touchId) override {
+        m_target.touch(phase, windowPoint, touchId);
     }
     void backKey() override { m_target.backKey(); }
     void enterBackground() override { m_target.enterBackground(); }

@@ -55,7 +55,7 @@ int ScriptPlayer::framesIn(float seconds) {
 }
 
 void ScriptPlayer::touchAndStep(engine::TouchPhase phase, engine::Vec2 point) {
-    m_target.touch(phase, point);
+    m_target.touch(phase, point, 0);
     m_target.stepFrame();
 }
 

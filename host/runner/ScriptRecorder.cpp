@@ -26,8 +26,11 @@ void ScriptRecorder::stepFrame() {
     m_target.stepFrame();
 }
 
-void ScriptRecorder::touch(engine::TouchPhase phase, engine::Vec2 point) {
-    m_target.touch(phase, point);
+void ScriptRecorder::touch(engine::TouchPhase phase, engine::Vec2 point, int touchId) {
+    m_target.touch(phase, point, touchId);
+    // A script speaks of one finger: the others are played, not written.
+    if (touchId != 0)
+        return;
     if (phase == engine::TouchPhase::Moved) {
         m_pendingMove = point;
         return;

@@ -24,7 +24,7 @@ public:
     ScriptRecorder& operator=(const ScriptRecorder&) = delete;
 
     void stepFrame() override;
-    void touch(engine::TouchPhase phase, engine::Vec2 point) override;
+    void touch(engine::TouchPhase phase, engine::Vec2 point, int touchId) override;
     void backKey() override;
     void enterBackground() override;
     void enterForeground() override;

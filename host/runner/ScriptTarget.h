@@ -14,7 +14,8 @@ public:
     // One frame of 1/60 s.
     virtual void stepFrame() = 0;
     // windowPoint: pixels of the 1024x768 window, origin top-left, y down. Delivered in the next frame.
-    virtual void touch(engine::TouchPhase phase, engine::Vec2 windowPoint) = 0;
+    // touchId: one per finger in contact; 0 for the mouse, a script's finger and a lone finger.
+    virtual void touch(engine::TouchPhase phase, engine::Vec2 windowPoint, int touchId) = 0;
     virtual void backKey() = 0;
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;

@@ -39,8 +39,8 @@ void Session::stepFrame() {
         m_trace->flush();
 }
 
-void Session::touch(engine::TouchPhase phase, engine::Vec2 windowPoint) {
-    m_engine->input().queueTouch(phase, windowPoint);
+void Session::touch(engine::TouchPhase phase, engine::Vec2 windowPoint, int touchId) {
+    m_engine->input().queueTouch(phase, windowPoint, touchId);
 }
 
 // The dispatcher traces touches as it delivers them; the back key is traced here.

@@ -29,7 +29,7 @@ public:
     static std::unique_ptr<Session> start(SessionOptions options, GameEntry& game, std::string& error);
 
     void stepFrame() override;
-    void touch(engine::TouchPhase phase, engine::Vec2 windowPoint) override;
+    void touch(engine::TouchPhase phase, engine::Vec2 windowPoint, int touchId) override;
     void backKey() override;
     void enterBackground() override;
     void enterForeground() override;

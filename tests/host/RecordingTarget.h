@@ -7,16 +7,18 @@
 
 namespace runner::testing {
 
-// Writes down every call with the frame it happened in: "3 down 10 20", "5 step", "5 shot end".
+// Writes down every call with the frame it happened in: "3 down 10 20", "5 step", "5 shot end"; a touch
+// of a finger other than the first names it: "4 down 30 40 #1".
 class RecordingTarget : public ScriptTarget {
 public:
     void stepFrame() override {
         note("step");
         ++m_frame;
     }
-    void touch(engine::TouchPhase phase, engine::Vec2 p) override {
+    void touch(engine::TouchPhase phase, engine::Vec2 p, int touchId) override {
         static constexpr const char* kNames[] = {"down", "move", "up", "cancel"};
-        note(std::string(kNames[static_cast<int>(phase)]) + " " + number(p.x) + " " + number(p.y));
+        note(std::string(kNames[static_cast<int>(phase)]) + " " + number(p.x) + " " + number(p.y) +
+             (touchId != 0 ? " #" + std::to_string(touchId) : ""));
     }
     void backKey() override { note("back"); }
     void enterBackground() override { note("background"); }

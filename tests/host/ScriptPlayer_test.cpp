@@ -48,7 +48,8 @@ TEST(ScriptPlayer, WaitsRoundToWholeFrames) {
     EXPECT_EQ(ScriptPlayer::framesIn(0.005f), 0);
 }
 
-// What a person did in the window comes back, headless, in the same frames.
+// What a person did in the window comes back, headless, in the same frames; a second finger reaches
+// the game but not the script, which speaks of one.
 TEST(ScriptRecorder, RecordingReplaysTheSameInputInTheSameFrames) {
     testing::TempFolder folder;
     testing::RecordingTarget live;
@@ -61,12 +62,14 @@ TEST(ScriptRecorder, RecordingReplaysTheSameInputInTheSameFrames) {
                 recorder->stepFrame();
         };
         frames(10);
-        recorder->touch(engine::TouchPhase::Began, {100, 200});
+        recorder->touch(engine::TouchPhase::Began, {100, 200}, 0);
         frames(3);
-        recorder->touch(engine::TouchPhase::Moved, {150, 250.5f});
-        recorder->touch(engine::TouchPhase::Moved, {200, 300});
+        recorder->touch(engine::TouchPhase::Moved, {150, 250.5f}, 0);
+        recorder->touch(engine::TouchPhase::Began, {900, 700}, 1);
+        recorder->touch(engine::TouchPhase::Moved, {200, 300}, 0);
+        recorder->touch(engine::TouchPhase::Ended, {900, 700}, 1);
         frames(2);
-        recorder->touch(engine::TouchPhase::Ended, {200, 300});
+        recorder->touch(engine::TouchPhase::Ended, {200, 300}, 0);
         frames(1);
         recorder->backKey();
         recorder->enterBackground();
@@ -74,6 +77,7 @@ TEST(ScriptRecorder, RecordingReplaysTheSameInputInTheSameFrames) {
         recorder->enterForeground();
         frames(4);
     }
+    EXPECT_EQ(live.calls()[2], "13 down 900 700 #1");
     const Calls replayed = play(testing::TempFolder::read(folder.path("rec.script")));
     EXPECT_EQ(replayed, (Calls{"10 down 100 200", "13 move 200 300", "15 up 200 300", "16 back",
                                "17 background", "46 foreground"}));

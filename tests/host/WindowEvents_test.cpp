@@ -43,6 +43,31 @@ protected:
         event.motion.y = y;
         return m_events->handle(event);
     }
+    // x and y: shares of the window's width and height, as SDL gives a finger's place.
+    void finger(Uint32 type, SDL_FingerID fingerId, float x, float y, SDL_TouchID device = 7) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.touchId = device;
+        event.tfinger.fingerId = fingerId;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        m_events->handle(event);
+    }
+    // The copy of the first finger SDL makes as the mouse.
+    void touchMouse(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.which = SDL_TOUCH_MOUSEID;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.which = SDL_TOUCH_MOUSEID;
+            event.motion.x = x;
+            event.motion.y = y;
+        }
+        m_events->handle(event);
+    }
     bool keyUp(SDL_Keycode key) {
         SDL_Event event{};
         event.type = SDL_KEYUP;
@@ -70,6 +95,32 @@ TEST_F(WindowEventsTest, TheLeftButtonIsTheFingerAndHoveringTouchesNothing) {
     motion(70, 80);
     button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 90, 90);
     EXPECT_EQ(m_target.calls(), (std::vector<std::string>{"0 down 10 20", "0 move 30 40", "0 up 50 60"}));
+}
+
+// Each finger keeps its own touch id from down to up, through the picture as the mouse, and SDL's mouse copy of the first
+// finger is not a second touch; a lifted finger's id is free for the next one.
+TEST_F(WindowEventsTest, EveryFingerIsATouchOfItsOwn) {
+    finger(SDL_FINGERDOWN, 501, 0.25f, 0.5f);
+    touchMouse(SDL_MOUSEBUTTONDOWN, 200, 300);
+    finger(SDL_FINGERDOWN, 502, 0.75f, 0.5f);
+    finger(SDL_FINGERMOTION, 501, 0.5f, 0.25f);
+    touchMouse(SDL_MOUSEMOTION, 400, 150);
+    finger(SDL_FINGERUP, 502, 0.75f, 1.0f);
+    finger(SDL_FINGERDOWN, 503, 0.0f, 0.0f);
+    finger(SDL_FINGERUP, 501, 0.5f, 0.25f);
+    touchMouse(SDL_MOUSEBUTTONUP, 400, 150);
+    finger(SDL_FINGERUP, 503, 0.0f, 0.0f);
+    finger(SDL_FINGERMOTION, 504, 0.5f, 0.5f);
+    finger(SDL_FINGERDOWN, 505, 0.5f, 0.5f, SDL_MOUSE_TOUCHID);
+    EXPECT_EQ(m_target.calls(), (std::vector<std::string>{"0 down 256 384", "0 down 768 384 #1", "0 move 512 192",
+                                                          "0 up 768 768 #1", "0 down 0 0 #1", "0 up 512 192",
+                                                          "0 up 0 0 #1"}));
+}
+
+TEST_F(WindowEventsTest, AFingerDownWhileTheMouseIsHeldTakesAnotherId) {
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20);
+    finger(SDL_FINGERDOWN, 501, 0.5f, 0.5f);
+    EXPECT_EQ(m_target.calls(), (std::vector<std::string>{"0 down 10 20", "0 down 512 384 #1"}));
 }
 
 TEST_F(WindowEventsTest, EscapeAndBackspaceAreTheBackKey) {
