@@ -12,7 +12,7 @@ bool WebHostBridge::callStatic(const std::string& hostClass, const std::string& 
     engine::Engine& engine = engine::Engine::current();
     const std::string name = argument.value_or("");
     const std::string path = engine.files().writablePath(name);
-    if (name.empty() || !pp_page_offer_download(path.c_str(), name.c_str()))
-        engine.log().debug("The picture %s cannot be offered for download", path.c_str());
+    if (name.empty() || !pp_page_share_picture(path.c_str(), name.c_str()))
+        engine.log().debug("The picture %s cannot be shared", path.c_str());
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include "game/DesktopHostBridge.h"
 
-// The host as a browser page can be: as the desktop, but the share call offers the picture to the player
-// as a download.
+// The host as a browser page can be: as the desktop, but the share call hands the picture to the browser's
+// share sheet, or offers it as a download where the browser shares no files.
 class WebHostBridge : public DesktopHostBridge {
 public:
     bool callStatic(const std::string& hostClass, const std::string& method, const std::string& signature,

@@ -12,6 +12,7 @@
 #include "runner/WindowHost.h"
 #include "runner/WindowLoop.h"
 #include "web/PageScript.h"
+#include "web/PageTarget.h"
 #include "web/StoreSync.h"
 #include "web/WebHostBridge.h"
 
@@ -60,7 +61,8 @@ bool WebPage::start(std::string& error) {
         m_session->engine().log().warning("No sound device (%s): playing silently", soundError.c_str());
 
     engine::Director& director = m_session->engine().director();
-    m_events = std::make_unique<runner::WindowEvents>(*m_session, m_window->window());
+    m_target = std::make_unique<PageTarget>(*m_session);
+    m_events = std::make_unique<runner::WindowEvents>(*m_target, m_window->window());
     m_loop = std::make_unique<runner::WindowLoop>(*m_session, director, *m_screen, *m_events,
                                                   runner::FixedStepOptions{}, nullptr);
     m_storeSync = std::make_unique<StoreSync>(m_session->engine().store().filePath());
@@ -77,6 +79,11 @@ bool WebPage::turn() {
 
 void WebPage::backKey() {
     m_session->backKey();
+}
+
+void WebPage::setUpright(bool upright) {
+    m_target->setUpright(upright);
+    tellPage();
 }
 
 void WebPage::tellPage() {

@@ -18,6 +18,7 @@ class WindowHost;
 class WindowLoop;
 }  // namespace runner
 
+class PageTarget;
 class StoreSync;
 
 // The game in a browser page: the page's canvas is the window, each animation frame is a turn of the
@@ -38,6 +39,8 @@ public:
     bool turn();
     // The browser's back button.
     void backKey();
+    // The device turned upright (the game waits behind the page's picture) or sideways.
+    void setUpright(bool upright);
 
 private:
     WebPage();
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<runner::WindowHost> m_window;
     engine::SdlRenderer* m_screen = nullptr;  // owned by the session's engine
     std::unique_ptr<runner::Session> m_session;
+    std::unique_ptr<PageTarget> m_target;
     std::unique_ptr<runner::WindowEvents> m_events;
     std::unique_ptr<runner::WindowLoop> m_loop;
     std::unique_ptr<StoreSync> m_storeSync;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "web/PageScript.h"
 #include "web/WebPage.h"
 
 namespace {
@@ -24,6 +25,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pp_page_back() {
         thePage()->backKey();
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void pp_page_upright(int upright) {
+    if (thePage())
+        thePage()->setUpright(upright != 0);
+}
+
 int main() {
     std::string error;
     thePage() = WebPage::open(error);
@@ -31,6 +37,7 @@ int main() {
         std::fprintf(stderr, "pyjama-party: %s\n", error.c_str());
         return 1;
     }
+    pp_page_watch_upright();
     emscripten_set_main_loop_arg(&turn, nullptr, 0, false);
     return 0;
 }

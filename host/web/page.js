@@ -15,25 +15,56 @@ mergeInto(LibraryManager.library, {
     hook.paused = paused !== 0;
   },
 
-  pp_page_offer_download: function (path, name) {
+  $ppOfferDownload: function (picture, name) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(picture);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    // The download has its own copy by the time the click is handled.
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    Module['pyjamaParty'].shared('download');
+  },
+
+  // A tablet's or a phone's browser offers its share sheet for files; a desktop's mostly does not.
+  pp_page_share_picture__deps: ['$ppOfferDownload'],
+  pp_page_share_picture: function (path, name) {
     var data;
     try {
       data = FS.readFile(UTF8ToString(path));
     } catch (e) {
       return 0;
     }
-    var link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([data], { type: 'image/png' }));
-    link.download = UTF8ToString(name);
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    // The download has its own copy by the time the click is handled.
-    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    var fileName = UTF8ToString(name);
+    var picture = new Blob([data], { type: 'image/png' });
+    var shared = { files: [new File([picture], fileName, { type: 'image/png' })], title: document.title };
+    if (!navigator.canShare || !navigator.canShare(shared)) {
+      ppOfferDownload(picture, fileName);
+      return 1;
+    }
+    Module['pyjamaParty'].shared('share sheet');
+    navigator.share(shared).catch(function (error) {
+      // The player closing the sheet has answered; a browser that refuses (no gesture near enough, say)
+      // has not, and the picture is not lost.
+      if (error.name !== 'AbortError') ppOfferDownload(picture, fileName);
+    });
     return 1;
   },
 
   pp_page_save_store: function () {
     Module['pyjamaParty'].saveStore();
+  },
+
+  pp_page_touched: function (phase, touchId) {
+    Module['pyjamaParty'].touched(['began', 'moved', 'ended', 'cancelled'][phase], touchId);
+  },
+
+  // The page shows its turn picture by the same rule (style of shell.html).
+  pp_page_watch_upright: function () {
+    var upright = window.matchMedia('(orientation: portrait)');
+    var tell = function () { Module['_pp_page_upright'](upright.matches ? 1 : 0); };
+    upright.addEventListener('change', tell);
+    tell();
   },
 });

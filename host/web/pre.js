@@ -1,28 +1,13 @@
-// Runs before the game starts. The writable folder (/store, the settings store) is kept in the browser's
-// storage and comes back before main(); sound starts with the first touch, as browsers allow; the
-// browser's back button is the game's back key; window.pyjamaParty is the page's test hook.
+// Runs before the game starts. Sound starts with the first touch, as browsers allow, and the first touch
+// also asks for the full screen; the browser's back button is the game's back key; the service worker is
+// installed once the page has loaded, so the page plays offline from then on; window.pyjamaParty is the
+// page's test hook. The store's keeping is store.js's.
 (function () {
-  var storeDir = '/store';
-  var saving = false;
-  var saveAgain = false;
-  var savedWaiters = [];
-
-  function saveStore() {
-    if (saving) {
-      saveAgain = true;
-      return;
-    }
-    saving = true;
-    FS.syncfs(false, function (error) {
-      saving = false;
-      if (error) console.warn('pyjama-party: the settings could not be kept in the browser:', error);
-      if (saveAgain) {
-        saveAgain = false;
-        saveStore();
-        return;
-      }
-      savedWaiters.splice(0).forEach(function (resolve) { resolve(); });
-    });
+  // What the hook keeps of the page's recent doings, for a test to read.
+  var kept = 200;
+  function remember(list, entry) {
+    list.push(entry);
+    if (list.length > kept) list.shift();
   }
 
   var hook = {
@@ -30,26 +15,20 @@
     sceneFrame: 0,
     frame: 0,
     paused: false,
-    saveStore: saveStore,
+    // Each touch handed to the game, [phase, touch id], the latest last.
+    touches: [],
+    // How each picture went out: 'share sheet' or 'download'.
+    shares: [],
+    // Every note the page showed the player.
+    notes: [],
+    touched: function (phase, touchId) { remember(hook.touches, [phase, touchId]); },
+    shared: function (how) { remember(hook.shares, how); },
     // The running scene, named as the runner's trace names it ("Main_Screen").
     scene: function () { return hook.sceneName; },
     // The game's frames (1/60 s each) since the running scene came in.
     sceneFrames: function () { return hook.frame - hook.sceneFrame; },
     // Whether the game is paused, as in the background.
     isPaused: function () { return hook.paused; },
-    // Resolves once the store's writes so far are kept in the browser's storage.
-    storeSaved: function () {
-      return new Promise(function (resolve) {
-        if (saving) savedWaiters.push(resolve); else resolve();
-      });
-    },
-    readStore: function () {
-      try {
-        return FS.readFile(storeDir + '/settings.xml', { encoding: 'utf8' });
-      } catch (e) {
-        return null;
-      }
-    },
     soundState: function () {
       var sdl = Module['SDL2'];
       return sdl && sdl.audioContext ? sdl.audioContext.state : 'none';
@@ -58,15 +37,17 @@
   Module['pyjamaParty'] = hook;
   window['pyjamaParty'] = hook;
 
-  Module['preRun'] = (Module['preRun'] || []).concat(function () {
-    FS.mkdir(storeDir);
-    FS.mount(IDBFS, {}, storeDir);
-    addRunDependency('store');
-    FS.syncfs(true, function (error) {
-      if (error) console.warn('pyjama-party: the kept settings could not be read:', error);
-      removeRunDependency('store');
-    });
-  });
+  // A line at the foot of the page for a few seconds: what the player may want to know, never in the way.
+  var noteShown = 8000;
+  Module['showNote'] = function (text) {
+    hook.notes.push(text);
+    var note = document.getElementById('note');
+    if (!note) return;
+    note.textContent = text;
+    note.classList.add('shown');
+    clearTimeout(note.hideTimer);
+    note.hideTimer = setTimeout(function () { note.classList.remove('shown'); }, noteShown);
+  };
 
   // SDL resumes its audio on the first event of each kind only, and the start of a touch is no gesture
   // to every browser: every gesture tries until the sound runs. The first one also puts the page's own
@@ -98,4 +79,28 @@
     history.pushState({ pyjamaParty: true }, '');
     if (Module['_pp_page_back']) Module['_pp_page_back']();
   });
+
+  // On a tablet or a phone the game fills the screen from the first touch on, turned sideways where the
+  // browser lets a page hold it so; a mouse's click leaves a desktop's window as it is. Installed to
+  // the home screen, the page is full screen already.
+  function askFullScreen() {
+    document.removeEventListener('touchend', askFullScreen, true);
+    var root = document.documentElement;
+    if (document.fullscreenElement || !root.requestFullscreen || matchMedia('(display-mode: fullscreen)').matches) return;
+    root.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+      if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+    }).catch(function () {
+      // Not here: the page plays in the browser's window.
+    });
+  }
+  document.addEventListener('touchend', askFullScreen, true);
+
+  // Only over HTTPS or from this machine (localhost) has the browser a service worker to offer.
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (error) {
+        console.info('pyjama-party: the page will not play offline:', error);
+      });
+    });
+  }
 })();
