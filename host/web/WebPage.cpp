@@ -101,11 +101,13 @@ void WebPage::tellPage() {
 // A hidden page gets no animation frames, so its visibility and focus are handled as they come, not at
 // the next turn: the game pauses, its sound stops and its store is written and kept before the tab sleeps.
 // A page never closes itself: the quit SDL sends as the browser leaves it is dropped, so a page the
-// browser keeps and shows again (going back to it) still plays.
+// browser keeps and shows again (going back to it) still plays. A new size of the canvas goes the usual
+// way, past SDL's renderer, which sets its drawing area to it.
 int WebPage::handleAtOnce(void* page, SDL_Event* event) {
     if (event->type == SDL_QUIT)
         return 0;
-    if (event->type != SDL_WINDOWEVENT)
+    if (event->type != SDL_WINDOWEVENT || event->window.event == SDL_WINDOWEVENT_RESIZED ||
+        event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         return 1;
     auto& self = *static_cast<WebPage*>(page);
     self.m_events->handle(*event);

@@ -398,6 +398,9 @@ test('the picture keeps its 16:9 shape, centred on the border colour, at every s
     // A pixel of the border, or of the picture's edge where there is none.
     const border = x >= 2 ? (Math.round(height / 2) * shotWidth + 1) * 4 : y >= 2 ? (shotWidth + Math.round(width / 2)) * 4 : -1;
     if (border >= 0) assert.deepEqual([...data.slice(border, border + 3)], night, `${what}: the border`);
+    // The game draws over the whole canvas, to its far corner.
+    const corner = (Math.floor(y + h - 3) * shotWidth + Math.floor(x + w - 3)) * 4;
+    assert.notDeepEqual([...data.slice(corner, corner + 3)], [0, 0, 0], `${what}: the picture stops short`);
   }
   await page.setViewport(tablet);
 });
