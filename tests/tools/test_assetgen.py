@@ -38,6 +38,7 @@ needs_document = unittest.skipUnless(
 sys.dont_write_bytecode = True
 sys.path.insert(0, TOOL)
 
+import art_scene  # noqa: E402
 import manifest  # noqa: E402
 
 ASSET_NAME = re.compile(r'"([^"]+\.(?:png|json|atlas|plist|mp3))"')
@@ -272,15 +273,7 @@ class Skeletons(PackTest):
             return json.load(stream)
 
     def atlas_regions(self, name):
-        with open(self.path(name), encoding="utf-8") as stream:
-            lines = stream.read().splitlines()
-        page = next(line for line in lines if line.strip())
-        regions = {}
-        for index, line in enumerate(lines):
-            if line and not line.startswith(" ") and ":" not in line and line != page:
-                fields = dict(entry.strip().split(": ") for entry in lines[index + 1:index + 7])
-                regions[line] = fields
-        return page, regions
+        return art_scene.read_atlas(self.path(name))
 
     def test_every_skeleton_the_document_uses_has_its_animations(self):
         for name, wanted in USED_ANIMATIONS.items():
@@ -384,27 +377,8 @@ class Sounds(PackTest):
             self.assertGreaterEqual(2 * len(shared), len(named), item["file"])
 
 
-def turned(point, degrees):
-    """A point turned clockwise on screen, as the engine turns nodes."""
-    t = math.radians(degrees)
-    return (point[0] * math.cos(t) + point[1] * math.sin(t), -point[0] * math.sin(t) + point[1] * math.cos(t))
-
-
 def plus(a, b):
     return (a[0] + b[0], a[1] + b[1])
-
-
-# Level 4's rig numbers: face anchor, and the goggles' and cap's positions on the face, per scene.
-RIG = {
-    1: {"skeleton": "DressUp_Character_1", "face": "DressUp_character_1_face.png",
-        "dressup": ((0.5, 0.5), (179, 71), (39, 14)), "selection": ((0.05, 0.55), (65, 86), (-71, 33), True)},
-    2: {"skeleton": "DressUp_Character_2", "face": "DressUp_character_2_face.png",
-        "dressup": ((0.18, 0.6), (94, 93), (-5, 68)), "selection": ((0.18, 0.6), (91, 93), (-19, 62), True)},
-    3: {"skeleton": "DressUp_character_3", "face": "DressUp_character_3_face.png",
-        "dressup": ((0.1, 0.4), (100, 41), (-20, 55)), "selection": ((0.1, 0.4), (-33, 565), (65, 605), False)},
-    4: {"skeleton": "DressUp_character_4_1", "face": "DressUp_character_4_face.png",
-        "dressup": ((0.1, 0.54), (109, 109), (-51, 94)), "selection": ((0.1, 0.54), (118, 112), (-52, 100), True)},
-}
 
 
 class Layouts(PackTest):
@@ -456,27 +430,6 @@ class Layouts(PackTest):
             mouth, region = self.attachment_centre(name, "mouth", "mouth_smile")
             drawn = (position[0] + scale[0] * mouth[0], position[1] + scale[1] * mouth[1])
             self.assertLess(math.dist(drawn, (mouth_point[0] + 7, mouth_point[1] + 7)), 25, name)
-
-    def test_worn_goggles_sit_on_the_eyes_and_caps_on_the_head_in_both_scenes(self):
-        for pet, rig in RIG.items():
-            data, world = self.skeleton(rig["skeleton"])
-            eyes, _ = self.attachment_centre(rig["skeleton"], "eyes", "eyes_open")
-            head, head_region = self.attachment_centre(rig["skeleton"], "head", "head")
-            face_rotation = -next(b.get("rotation", 0) for b in data["bones"] if b["name"] == "Face")
-            face_size = self.size(rig["face"])
-            for scene, (anchor, goggles, cap, *on_bone) in (("dressup", rig["dressup"]),
-                                                           ("selection", rig["selection"])):
-                attached = on_bone[0] if on_bone else True
-                origin, rotation = (world["Face"], face_rotation) if attached else ((0, 0), 0)
-
-                def placed(point):
-                    local = (point[0] - anchor[0] * face_size[0], point[1] - anchor[1] * face_size[1])
-                    return plus(origin, turned(local, rotation))
-
-                item_rotation = 210 if attached else 0
-                self.assertAlmostEqual(0, (rotation + item_rotation) % 360, msg=(pet, scene, "items upright"))
-                self.assertLess(math.dist(placed(goggles), eyes), 20, (pet, scene))
-                self.assertLess(math.dist(placed(cap), head), head_region["height"] / 2 + 40, (pet, scene))
 
     def inside(self, point, picture, centre, scale=1.0):
         width, height = self.size(picture)

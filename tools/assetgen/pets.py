@@ -29,17 +29,26 @@ WHOLE_TORSO = (92, 228)
 TAIL_FROM_TORSO = (118, 30)
 WHOLE_HEAD = (-37, 458)
 
-# The dress-up rig, from the game's placement numbers: body centre minus skeleton position, the goggles
-# target point minus the skeleton position (the eyes), and the face sprite's goggles position, anchor and
-# image size. The face is turned 150 degrees clockwise by its bone, and the worn items a further 210.
+# The dress-up rig, from the game's placement numbers: body centre minus skeleton position; the goggles and
+# cap target points minus the skeleton position, where the worn goggles and cap must land; and the face
+# sprite's goggles and cap positions, anchor and image size. Pet 3's face hangs on no bone in the
+# character selection, where its goggles land near (-33 - 0.1 width, 565 - 0.4 height): its face image is
+# narrow and as tall as puts them on its eyes there too.
 DRESSUP_TORSO = {1: (103, 243), 2: (96, 230), 3: (101, 228), 4: (88, 236)}
 FACE_RIG = {
-    1: {"eyes": (-46, 458), "goggles": (179, 71), "anchor": (0.5, 0.5), "size": (253, 300)},
-    2: {"eyes": (-53, 445), "goggles": (94, 93), "anchor": (0.18, 0.6), "size": (190, 190)},
-    3: {"eyes": (-50, 441), "goggles": (100, 41), "anchor": (0.1, 0.4), "size": (170, 310)},
-    4: {"eyes": (-25, 439), "goggles": (109, 109), "anchor": (0.1, 0.54), "size": (200, 200)},
+    1: {"goggles_target": (-46, 458), "cap_target": (7, 611), "goggles": (179, 71), "cap": (39, 14),
+        "anchor": (0.5, 0.5), "size": (253, 300)},
+    2: {"goggles_target": (-53, 445), "cap_target": (0, 598), "goggles": (94, 93), "cap": (-5, 68),
+        "anchor": (0.18, 0.6), "size": (190, 190)},
+    3: {"goggles_target": (-28, 441), "cap_target": (73, 576), "goggles": (100, 41), "cap": (-20, 55),
+        "anchor": (0.1, 0.4), "size": (80, 310)},
+    4: {"goggles_target": (-25, 439), "cap_target": (20, 554), "goggles": (109, 109), "cap": (-51, 94),
+        "anchor": (0.1, 0.54), "size": (200, 200)},
 }
-FACE_TURN = 150
+# The game turns the worn items 210 degrees clockwise on the face.
+ITEM_TURN = 210
+# The Face bone of the whole-body pets, which carry no face image.
+WHOLE_FACE_TURN = 150
 
 
 def turn_clockwise(point, degrees):
@@ -48,21 +57,74 @@ def turn_clockwise(point, degrees):
     return (x * math.cos(t) + y * math.sin(t), -x * math.sin(t) + y * math.cos(t))
 
 
-def face_bone(pet):
-    """Where the Face bone must be so that the worn goggles land on the eyes in the dress-up."""
+def angle_of(vector):
+    return math.degrees(math.atan2(vector[1], vector[0]))
+
+
+def face_turn(pet):
+    """The Face bone's turn (degrees clockwise) and scale that carry the face's cap position as far from
+    its goggles position, and in the same direction, as the cap target lies from the goggles target."""
     rig = FACE_RIG[pet]
+    on_face = minus(rig["cap"], rig["goggles"])
+    on_pet = minus(rig["cap_target"], rig["goggles_target"])
+    turn = (angle_of(on_face) - angle_of(on_pet)) % 360
+    return turn, math.hypot(*on_pet) / math.hypot(*on_face)
+
+
+def head_tilt(pet):
+    """How far (degrees counter-clockwise) the head leans, so that the worn items, upright as drawn, sit
+    square on it: the face's turn plus the items' own turn."""
+    return -((face_turn(pet)[0] + ITEM_TURN + 180) % 360 - 180)
+
+
+def face_place(pet, point):
+    """Where a point of the face image, in the face's own points, lands in the dress-up (pet units)."""
+    rig = FACE_RIG[pet]
+    turn, scale = face_turn(pet)
+    local = tuple(p - a * s for p, a, s in zip(point, rig["anchor"], rig["size"]))
+    offset = turn_clockwise(local, turn)
+    return plus(face_bone(pet), (offset[0] * scale, offset[1] * scale))
+
+
+def face_bone(pet):
+    """Where the Face bone must be so that the worn goggles land on their target in the dress-up."""
+    rig = FACE_RIG[pet]
+    turn, scale = face_turn(pet)
     local = tuple(g - a * s for g, a, s in zip(rig["goggles"], rig["anchor"], rig["size"]))
-    offset = turn_clockwise(local, FACE_TURN)
-    return (rig["eyes"][0] - offset[0], rig["eyes"][1] - offset[1])
+    offset = turn_clockwise(local, turn)
+    return minus(rig["goggles_target"], (offset[0] * scale, offset[1] * scale))
+
+
+# The pony's cap target lies beside the dress-up's previous button: its caps are small, to stay clear of it.
+CAP_SIZE = {3: 0.6}
+
+
+def worn_shrink(pet, kind):
+    """The worn items of a pet whose face is scaled up are drawn smaller, so they fit its head."""
+    return min(1.0, 1 / face_turn(pet)[1]) * (CAP_SIZE.get(pet, 1.0) if kind == "cap" else 1.0)
+
+
+def upright_head(pet):
+    """The head's centre before it leans about the eyes, which are where the goggles land."""
+    return minus(FACE_RIG[pet]["goggles_target"], EYES_FROM_HEAD)
 
 
 def dressup_head(pet):
-    eyes = FACE_RIG[pet]["eyes"]
-    return (eyes[0] - EYES_FROM_HEAD[0], eyes[1] - EYES_FROM_HEAD[1])
+    return tilted(pet, upright_head(pet))
+
+
+def tilted(pet, point):
+    """A point of an upright dress-up head, as the leaning head shows it."""
+    eyes = FACE_RIG[pet]["goggles_target"]
+    return plus(eyes, turn_clockwise(minus(point, eyes), -head_tilt(pet)))
 
 
 def plus(a, b):
     return (a[0] + b[0], a[1] + b[1])
+
+
+def minus(a, b):
+    return (a[0] - b[0], a[1] - b[1])
 
 
 # Parts, drawn in pet units with y up. Each takes the species and the point it hangs on.
@@ -142,13 +204,14 @@ def ear(ctx, sp, head, side):
         shapes.polygon(ctx, [(base - 22, y + 80), (base + side * 4, y + 135), (base + 22, y + 80)])
         paint(ctx, inner, None)
     elif kind == "bunny":
+        # Short enough to stay on screen in the dress-up and below the main screen's title.
         base = x + side * 32 + 10
         ctx.save()
-        ctx.translate(base, y + 150)
+        ctx.translate(base, y + 132)
         ctx.rotate(side * 0.15)
-        ellipse(ctx, 0, 0, 30, 95)
+        ellipse(ctx, 0, 0, 28, 78)
         paint(ctx, fur, INK, 5)
-        ellipse(ctx, 0, -5, 15, 70)
+        ellipse(ctx, 0, -5, 14, 56)
         paint(ctx, inner, None)
         ctx.restore()
     elif kind == "pony":
@@ -356,21 +419,6 @@ def flower_clip(ctx, at):
     paint(ctx, "#feca57", "#d68910", 3)
 
 
-def pendant(ctx, at):
-    x, y = at
-    ctx.move_to(x - 40, y + 30)
-    ctx.curve_to(x - 20, y + 5, x + 20, y + 5, x + 40, y + 30)
-    ctx.set_source_rgb(*colour("#feca57"))
-    ctx.set_line_width(4)
-    ctx.stroke()
-    ctx.save()
-    ctx.translate(x, y)
-    ctx.scale(1, -1)
-    shapes.heart(ctx, 0, 0, 30)
-    paint(ctx, "#ff6b9d", "#b03a67", 3)
-    ctx.restore()
-
-
 def freckles(ctx, head_centre):
     """Freckles on the cheeks, a shine on the nose and short whiskers beside the muzzle."""
     x, y = head_centre
@@ -388,26 +436,29 @@ def freckles(ctx, head_centre):
 
 
 def face_decoration(ctx, pet):
-    """What each face image carries, in dress-up pet units. The face images of pets 1 and 3 are placed
-    differently in the two scenes (another anchor, no bone), so they carry things that still land on
-    the pet there: a flower clip on the head, a pendant on the chest."""
+    """What each face image carries, in dress-up pet units: a flower clip on pet 1's head (its face image
+    is anchored elsewhere in the character selection, where the clip still lands on the head), freckles
+    on the others' cheeks."""
     head_centre = dressup_head(pet)
     if pet == 1:
-        flower_clip(ctx, plus(head_centre, (0, 60)))
-    elif pet == 3:
-        pendant(ctx, plus(face_bone(3), turn_clockwise((80, 175), FACE_TURN)))
+        flower_clip(ctx, tilted(pet, plus(head_centre, (0, 60))))
     else:
-        freckles(ctx, head_centre)
+        ctx.save()
+        ctx.translate(*head_centre)
+        ctx.rotate(math.radians(head_tilt(pet)))
+        freckles(ctx, (0, 0))
+        ctx.restore()
 
 
 @drawer("pet_face")
 def pet_face(ctx, w, h, pet):
-    """Drawn so that, turned by the Face bone and anchored as the dress-up anchors it, it lands upright."""
+    """Drawn so that, turned and scaled by the Face bone and anchored as the dress-up anchors it, it lands
+    upright on the leaning head."""
     rig = FACE_RIG[pet]
-    anchor_px = (rig["anchor"][0] * w, rig["anchor"][1] * h)
-    ctx.translate(anchor_px[0], h - anchor_px[1])
-    ctx.scale(1, -1)
-    ctx.rotate(math.radians(FACE_TURN))
+    turn, scale = face_turn(pet)
+    ctx.translate(rig["anchor"][0] * w, h - rig["anchor"][1] * h)
+    ctx.scale(1 / scale, -1 / scale)
+    ctx.rotate(math.radians(turn))
     bone = face_bone(pet)
     ctx.translate(-bone[0], -bone[1])
     face_decoration(ctx, pet)
@@ -493,13 +544,22 @@ def dress(ctx, w, h, pet, item):
     dress_shape(ctx, w, h, item_colour(pet, item), item)
 
 
+def shrunk(ctx, w, h, pet, kind):
+    """Draws what follows smaller about the picture's centre, as the pet's worn items are."""
+    ctx.translate(w / 2, h / 2)
+    ctx.scale(worn_shrink(pet, kind), worn_shrink(pet, kind))
+    ctx.translate(-w / 2, -h / 2)
+
+
 @drawer("cap")
 def cap(ctx, w, h, pet, item):
+    shrunk(ctx, w, h, pet, "cap")
     cap_shape(ctx, w, h, item_colour(pet, item), item)
 
 
 @drawer("goggles")
 def goggles(ctx, w, h, pet, item):
+    shrunk(ctx, w, h, pet, "goggles")
     goggles_shape(ctx, w, h, item_colour(pet, item), item)
 
 

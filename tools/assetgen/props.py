@@ -160,12 +160,21 @@ def arrow(ctx, w, h, direction):
 
 @drawer("title")
 def title(ctx, w, h):
-    for i, (x, y, size) in enumerate([(0.08, 0.2, 18), (0.92, 0.18, 22), (0.5, 0.07, 14), (0.12, 0.85, 14),
-                                      (0.9, 0.86, 18)]):
+    """The game's name on one line along the top: below it, on the main screen, the bunny raises its ears."""
+    for i, (x, y, size) in enumerate([(0.05, 0.16, 16), (0.95, 0.14, 20), (0.5, 0.06, 12), (0.08, 0.56, 12),
+                                      (0.93, 0.5, 14)]):
         star(ctx, w * x, h * y, size, size * 0.45)
         paint(ctx, ["#feca57", "#ff9ff3", "#48dbfb", "#feca57", "#ff6b9d"][i], WHITE, 2)
-    shapes.text(ctx, "Pyjama", w / 2, h * 0.33, h * 0.36, "#ff6b9d", outline=WHITE, width=10)
-    shapes.text(ctx, "Party!", w / 2, h * 0.72, h * 0.36, "#a55eea", outline=WHITE, width=10)
+    size = h * 0.3
+    words = (("Pyjama", "#ff6b9d"), ("Party!", "#a55eea"))
+    ctx.select_font_face("Comic Neue", shapes.cairo.FONT_SLANT_NORMAL, shapes.cairo.FONT_WEIGHT_BOLD)
+    ctx.set_font_size(size)
+    gap = size * 0.3
+    widths = [ctx.text_extents(word).x_advance for word, _ in words]
+    left = (w - sum(widths) - gap) / 2
+    for (word, fill), width in zip(words, widths):
+        shapes.text(ctx, word, left + width / 2, h * 0.33, size, fill, outline=WHITE, width=10)
+        left += width + gap
 
 
 def tool_icon_card(ctx, s):
@@ -585,20 +594,25 @@ CARD_DESIGNS = {1: ("#ffe4f2", "#ff6b9d", "heart"), 2: ("#e4f9ff", "#48dbfb", "s
 
 @drawer("card")
 def card(ctx, w, h, design):
+    """Plain white paper inside a dashed line, where the text styles go; the motifs stay in the margin:
+    small ones in the corners, a row along the bottom."""
     paper, trim, motif = CARD_DESIGNS[design]
     rounded_rect(ctx, 4, 4, w - 8, h - 8, 24)
     paint(ctx, paper, trim, 8)
-    ctx.set_dash([14, 10])
     rounded_rect(ctx, 22, 22, w - 44, h - 44, 16)
+    ctx.set_source_rgb(*WHITE)
+    ctx.fill_preserve()
+    ctx.set_dash([14, 10])
     ctx.set_source_rgb(*colour(trim))
     ctx.set_line_width(3)
     ctx.stroke()
     ctx.set_dash([])
-    corners = [(48, 48), (w - 48, 48), (48, h - 48), (w - 48, h - 48)]
-    for cx, cy in corners:
+    places = [(20, 20, 26), (w - 20, 20, 26), (20, h - 20, 26), (w - 20, h - 20, 26)]
+    places += [(w * x, h - 36, 40) for x in (0.3, 0.5, 0.7)]
+    for cx, cy, size in places:
         ctx.save()
         ctx.translate(cx, cy)
-        MOTIFS[motif](ctx, 60)
+        MOTIFS[motif](ctx, size)
         ctx.restore()
 
 

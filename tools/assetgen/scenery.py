@@ -13,7 +13,7 @@ WHITE = (1, 1, 1)
 ROOMS = {
     "party": ("#b388ff", "#f3c4ff", "#ffcf9e", 0.3, "bunting"),
     "playroom": ("#8e7cf0", "#c9b8ff", "#ffd9a8", 0.22, "stars"),
-    "bedroom": ("#5f6fd6", "#a6b4ff", "#c98f5d", 0.28, "window"),
+    "bedroom": ("#b9c3ff", "#e3e7ff", "#c98f5d", 0.28, "window"),
     "craft": ("#ffd6ec", "#fff0f8", "#ffd6ec", 0.0, "dots"),
     "dining": ("#ffd59e", "#fff1d6", "#f7c7c7", 0.32, "shelf"),
     "selection": ("#d7a6ff", "#ffd6f5", "#ff9ecf", 0.3, "mirror"),
@@ -79,14 +79,29 @@ def window(ctx, x, y, w, h, night=True):
 
 
 def deco_window(ctx, w, h):
+    """A window with its curtains drawn for the night. The pillow fight's labels pop up over it in pure
+    blue, so everything here is light."""
     for i in range(0, w, 64):
         ctx.rectangle(i, 0, 32, h * 0.72)
         paint(ctx, (1, 1, 1, 0.08), None)
-    window(ctx, w * 0.38, 70, w * 0.24, 220)
+    x, y, width, height = w * 0.38, 70, w * 0.24, 220
+    rounded_rect(ctx, x - 14, y - 14, width + 28, height + 28, 12)
+    paint(ctx, "#ffffff", "#e3d4f5", 4)
+    for left in (x, x + width / 2):
+        ctx.rectangle(left, y, width / 2, height)
+        paint(ctx, "#ffe0f1", None)
+        for fold in (0.25, 0.5, 0.75):
+            ctx.move_to(left + width / 2 * fold, y)
+            ctx.line_to(left + width / 2 * fold, y + height)
+        ctx.set_source_rgb(*colour("#ffc9e6"))
+        ctx.set_line_width(3)
+        ctx.stroke()
+    for i in range(9):
+        shapes.sparkle(ctx, x + width * ((i * 0.37) % 1), y + height * ((i * 0.61) % 0.9 + 0.05), 7)
     for sign in (-1, 1):
         cx = w * 0.5 + sign * w * 0.17
         shapes.polygon(ctx, [(cx - 40, 40), (cx + 40, 40), (cx + 30 * sign, 330), (cx - 30 * sign + sign * 20, 330)])
-        paint(ctx, "#ff9ff3", "#c2559f", 3)
+        paint(ctx, "#ffb3ea", "#f7a8d8", 3)
     rounded_rect(ctx, w * 0.28, 20, w * 0.44, 26, 12)
     paint(ctx, "#c98f5d", None)
 
@@ -123,23 +138,24 @@ def deco_mirror(ctx, w, h):
 
 
 def deco_wardrobe(ctx, w, h):
-    rounded_rect(ctx, w * 0.78, 90, 190, 470, 16)
+    """A wardrobe and a string of lights, both kept from under the buttons along the top."""
+    rounded_rect(ctx, w * 0.78, 130, 190, 430, 16)
     paint(ctx, "#ffffff", "#c56cf0", 6)
-    ctx.move_to(w * 0.78 + 95, 100)
+    ctx.move_to(w * 0.78 + 95, 140)
     ctx.line_to(w * 0.78 + 95, 550)
     ctx.set_line_width(4)
     ctx.stroke()
     for dx in (80, 110):
-        ellipse(ctx, w * 0.78 + dx, 320, 7, 7)
+        ellipse(ctx, w * 0.78 + dx, 340, 7, 7)
         paint(ctx, "#feca57", None)
-    for i in range(12):
-        x = w * 0.2 + i * 50
+    for i in range(7):
+        x = w * 0.28 + i * 50
         y = 50 + 18 * math.sin(i * 0.9)
         ellipse(ctx, x, y, 9, 12)
         paint(ctx, ["#fff6a0", "#ff9ff3", "#9ff3ff"][i % 3], None)
-    ctx.move_to(w * 0.2 - 20, 40)
-    for i in range(13):
-        ctx.line_to(w * 0.2 + i * 50, 40 + 18 * math.sin(i * 0.9))
+    ctx.move_to(w * 0.28 - 20, 40)
+    for i in range(7):
+        ctx.line_to(w * 0.28 + i * 50, 40 + 18 * math.sin(i * 0.9))
     ctx.set_source_rgb(0.5, 0.4, 0.5)
     ctx.set_line_width(2)
     ctx.stroke()
@@ -276,12 +292,14 @@ def level_board(ctx, w, h, number, theme):
 
 @drawer("speech_bubble")
 def speech_bubble(ctx, w, h):
+    """A night-blue bubble: the story is told in pink on it, which needs a dark ground to read."""
+    night, rim = "#1a1038", "#ff6b9d"
     shapes.polygon(ctx, [(w * 0.2, h * 0.8), (w * 0.02, h * 0.99), (w * 0.38, h * 0.84)])
-    paint(ctx, WHITE, "#ff6b9d", 5)
+    paint(ctx, night, rim, 5)
     rounded_rect(ctx, 6, 6, w - 12, h * 0.84, 50)
-    paint(ctx, WHITE, "#ff6b9d", 6)
+    paint(ctx, night, rim, 6)
     shapes.polygon(ctx, [(w * 0.21, h * 0.8), (w * 0.05, h * 0.96), (w * 0.36, h * 0.83)])
-    paint(ctx, WHITE, None)
+    paint(ctx, night, None)
 
 
 @drawer("thought_bubble")
@@ -317,7 +335,8 @@ def panel(ctx, w, h, tint):
 @drawer("sofa")
 def sofa(ctx, w, h, tint):
     """A sofa whose high back hides a pet's body; the seat is in the lower half."""
-    rounded_rect(ctx, w * 0.08, h * 0.02, w * 0.84, h * 0.62, 50)
+    # The back's top stays below the pillow fight's labels.
+    rounded_rect(ctx, w * 0.08, h * 0.06, w * 0.84, h * 0.58, 50)
     paint(ctx, tint, darker(tint), 5)
     for x in (0.14, 0.52):
         rounded_rect(ctx, w * x, h * 0.1, w * 0.34, h * 0.44, 36)

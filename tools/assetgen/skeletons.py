@@ -24,8 +24,8 @@ class Rig:
         self.bones = []
         self.slots = []
 
-    def bone(self, name, parent, at, rotation=0.0):
-        self.bones.append({"name": name, "parent": parent, "at": at, "rotation": rotation})
+    def bone(self, name, parent, at, rotation=0.0, scale=1.0):
+        self.bones.append({"name": name, "parent": parent, "at": at, "rotation": rotation, "scale": scale})
 
     def slot(self, name, bone, attachments, setup=None):
         """attachments: attachment name -> function(ctx) drawing it in world units, y up."""
@@ -36,21 +36,45 @@ class Rig:
         return next(b["at"] for b in self.bones if b["name"] == bone_name)
 
 
+def leaning(draw, pivot, degrees):
+    """A part drawn upright, shown turned counter-clockwise about pivot."""
+    def drawn(ctx):
+        ctx.save()
+        ctx.translate(*pivot)
+        ctx.rotate(math.radians(degrees))
+        ctx.translate(-pivot[0], -pivot[1])
+        draw(ctx)
+        ctx.restore()
+    return drawn
+
+
 def pet_rig(pet, torso_centre, head_centre, with_body):
+    """A pet; the dress-up pets (no body) lean their heads about the eyes as their worn items need."""
     sp = pets.SPECIES[pet]
+    eyes_at = pets.plus(head_centre, pets.EYES_FROM_HEAD)
+    mouth_at = pets.plus(head_centre, pets.MOUTH_FROM_HEAD)
+    tilt = 0 if with_body else pets.head_tilt(pet)
+
+    def shown(point):
+        return pets.plus(eyes_at, pets.turn_clockwise(pets.minus(point, eyes_at), -tilt)) if tilt else point
+
+    def head_part(draw):
+        return leaning(draw, eyes_at, tilt) if tilt else draw
+
     rig = Rig()
     rig.bone("root", None, (0, 0))
     rig.bone("body", "root", torso_centre)
     neck_base = pets.plus(torso_centre, (-90, 40))
     rig.bone("neck", "body", neck_base)
-    rig.bone("head", "neck", head_centre)
-    eyes_at = pets.plus(head_centre, pets.EYES_FROM_HEAD)
-    mouth_at = pets.plus(head_centre, pets.MOUTH_FROM_HEAD)
+    rig.bone("head", "neck", shown(head_centre))
     rig.bone("pupils", "head", eyes_at)
-    rig.bone("ear_back", "head", pets.plus(head_centre, (40, 80)))
-    rig.bone("ear_front", "head", pets.plus(head_centre, (-40, 80)))
-    rig.bone("Face", "head", pets.face_bone(pet) if not with_body else eyes_at, -pets.FACE_TURN)
-    if with_body:
+    rig.bone("ear_back", "head", shown(pets.plus(head_centre, (40, 80))))
+    rig.bone("ear_front", "head", shown(pets.plus(head_centre, (-40, 80))))
+    if not with_body:
+        turn, scale = pets.face_turn(pet)
+        rig.bone("Face", "head", pets.face_bone(pet), -turn, scale)
+    else:
+        rig.bone("Face", "head", eyes_at, -pets.WHOLE_FACE_TURN)
         tops = pets.leg_tops(torso_centre)
         for name, top in tops.items():
             rig.bone(name, "body", top)
@@ -62,15 +86,15 @@ def pet_rig(pet, torso_centre, head_centre, with_body):
         rig.slot("torso", "body", {"torso": lambda ctx: pets.torso(ctx, sp, torso_centre)})
         for name in ("leg_back", "leg_front"):
             rig.slot(name, name, {name: lambda ctx, t=tops[name]: pets.leg(ctx, sp, t, False)})
-    rig.slot("neck", "neck", {"neck": lambda ctx: pets.neck(ctx, sp, torso_centre, head_centre)})
-    rig.slot("ear_back", "ear_back", {"ear_back": lambda ctx: pets.ear(ctx, sp, head_centre, 1)})
-    rig.slot("head", "head", {"head": lambda ctx: pets.head(ctx, sp, head_centre)})
-    rig.slot("ear_front", "ear_front", {"ear_front": lambda ctx: pets.ear(ctx, sp, head_centre, -1)})
-    rig.slot("mane", "head", {"mane": lambda ctx: pets.mane(ctx, sp, head_centre)})
-    rig.slot("eyes", "head", {f"eyes_{state}": lambda ctx, s=state: pets.eyes(ctx, eyes_at, s)
+    rig.slot("neck", "neck", {"neck": lambda ctx: pets.neck(ctx, sp, torso_centre, shown(head_centre))})
+    rig.slot("ear_back", "ear_back", {"ear_back": head_part(lambda ctx: pets.ear(ctx, sp, head_centre, 1))})
+    rig.slot("head", "head", {"head": head_part(lambda ctx: pets.head(ctx, sp, head_centre))})
+    rig.slot("ear_front", "ear_front", {"ear_front": head_part(lambda ctx: pets.ear(ctx, sp, head_centre, -1))})
+    rig.slot("mane", "head", {"mane": head_part(lambda ctx: pets.mane(ctx, sp, head_centre))})
+    rig.slot("eyes", "head", {f"eyes_{state}": head_part(lambda ctx, s=state: pets.eyes(ctx, eyes_at, s))
                               for state in ("open", "closed", "happy", "sad", "dizzy")})
-    rig.slot("pupils", "pupils", {"pupils": lambda ctx: pets.pupils(ctx, eyes_at)})
-    rig.slot("mouth", "head", {f"mouth_{state}": lambda ctx, s=state: pets.mouth(ctx, mouth_at, s)
+    rig.slot("pupils", "pupils", {"pupils": head_part(lambda ctx: pets.pupils(ctx, eyes_at))})
+    rig.slot("mouth", "head", {f"mouth_{state}": head_part(lambda ctx, s=state: pets.mouth(ctx, mouth_at, s))
                                for state in ("smile", "open", "sad", "chew", "o")})
     return rig
 
@@ -82,7 +106,7 @@ def build_rig(item):
     pet = params["pet"]
     if item["rig"] == "pet":
         return pet_rig(pet, pets.WHOLE_TORSO, pets.WHOLE_HEAD, with_body=True)
-    return pet_rig(pet, pets.DRESSUP_TORSO[pet], pets.dressup_head(pet), with_body=False)
+    return pet_rig(pet, pets.DRESSUP_TORSO[pet], pets.upright_head(pet), with_body=False)
 
 
 def draw_region(draw):
@@ -150,7 +174,9 @@ def bones_json(rig):
             entry.update({"parent": bone["parent"], "x": rounded(bone["at"][0] - parent[0]),
                           "y": rounded(bone["at"][1] - parent[1])})
         if bone["rotation"]:
-            entry["rotation"] = bone["rotation"]
+            entry["rotation"] = rounded(bone["rotation"])
+        if bone["scale"] != 1:
+            entry.update({"scaleX": rounded(bone["scale"]), "scaleY": rounded(bone["scale"])})
         result.append(entry)
     return result
 
