@@ -326,37 +326,75 @@ class Labels(unittest.TestCase):
         self.assert_reads(screen, box, (0, 0, 0))
 
 
+# The setting panel's gear, and its previous-level and next-level buttons where a level keeps them; the
+# panel itself stands 44 points left.
+GEAR = ("Setting_1_1.png", (6 - 44, 713))
+PREVIOUS_LEVEL = ("stting_Pre.png", (6 - 44, 613))
+NEXT_LEVEL = ("setting_next.png", (1024 - 50 + 132 - 44, 713))
+
+
+def sticker_panel_buttons():
+    previous, following = PACK.size("card_Pre.png")[0], PACK.size("card_next.png")[0]
+    row = previous + 835 + following
+    return [("card_Pre.png", (511 - row / 2 + previous / 2, 181)),
+            ("card_next.png", (511 + row / 2 - following / 2, 181)), ("card_close.png", (931, 140 + 107))]
+
+
+def scenes_with_buttons():
+    """Each screen's background (and its x scale inside the narrowed layer), the art drawn over it under
+    the buttons, and its buttons at their resting places."""
+    return {
+        "main screen": ("main_Ipadbg.png", 1.25, [], [("Setting_4_1.png", (50 - 132, 704)),
+                                                       ("main_Sound_On.png", (50 - 132, 635 - 25))]),
+        "level selection": ("LvlScreen_Bgipad.png", 1.5, [], [("stting_Home.png", (66 - 110, 708))]),
+        "story": ("PillowBg_ipad_background.png", 1.5, [], [("Main_next_bitton.png", (928 + 44, 89 + 70))]),
+        "card": ("card_ipad-background.png", 1.5, [("CardView_Panel.png", (503, 181))],
+                 [GEAR, NEXT_LEVEL, ("Card_card_button.png", (276, 181)), ("Card_text_button.png", (508, 181)),
+                  ("Card_sticker_button.png", (738, 181))]),
+        "sticker panel": ("card_ipad-background.png", 1.5, [("card_panel.png", (513, 74 + 107))],
+                          sticker_panel_buttons()),
+        "pillow fight": ("PillowBg_ipad_background.png", 1.5, [], [GEAR, PREVIOUS_LEVEL, NEXT_LEVEL]),
+        "refreshments": ("view_3_ ipad_background.png", 1.5, [], [GEAR, PREVIOUS_LEVEL, NEXT_LEVEL]),
+        "character selection": ("PonySelectionBG.png", 1.5, [], [("back.png", (66 - 110, 708))]),
+        "dress-up": ("DressUp_ipad_background.png", 1.5, [],
+                     [GEAR, ("stting_Done.png", (966 + 88, 713)), ("stting_Pre.png", (703, 713)),
+                      ("stting_Pre.png", (47 - 44, 620)), ("Setting_2_1.png", (47 - 44, 713)),
+                      ("Setting_5_1.png", (143 - 44, 713))]),
+    }
+
+
+def edges(screen, box, step=12):
+    """The pixels of a screen box that differ from their right or lower neighbour by more than a step:
+    the outlines of decoration, where a plain ground, even a shaded one, has none."""
+    left, top, right, bottom = (int(round(v)) for v in box)
+    width = right - left + 1
+    pixels = screen.pixels((left, top, right + 1, bottom + 1))
+    found = []
+    for row in range(bottom - top):
+        for column in range(width - 1):
+            here = pixels[row * width + column]
+            for there in (pixels[row * width + column + 1], pixels[(row + 1) * width + column]):
+                if max(abs(a - b) for a, b in zip(here[:3], there[:3])) > step:
+                    found.append((left + column, top + row))
+                    break
+    return found, (bottom - top) * (width - 1)
+
+
 class ButtonGrounds(unittest.TestCase):
     """The art keeps its decoration from under the buttons that stand at fixed places on it."""
 
-    def assert_plain_under(self, screen, button, at, scale=1.0):
-        width, height = PACK.size(button)
-        box = (at[0] - width * scale / 2, at[1] - height * scale / 2, at[0] + width * scale / 2,
-               at[1] + height * scale / 2)
-        pixels = screen.pixels(screen_box(narrowed_layer(), box))
-        stray = unlike(pixels, most_common(pixels))
-        self.assertLess(len(stray), 0.01 * len(pixels), (button, at, len(stray), stray[:3]))
-
-    def test_the_dress_up_s_buttons_stand_on_plain_ground(self):
-        screen = Screen()
-        screen.sprite(PACK, "DressUp_ipad_background.png", (512, 384), (1.5, 1))
-        for button, at in (("stting_Done.png", (966 + 88, 713)), ("stting_Pre.png", (703, 713)),
-                           ("stting_Pre.png", (47 - 44, 620)), ("Setting_2_1.png", (47 - 44, 713)),
-                           ("Setting_5_1.png", (143 - 44, 713)), ("Setting_1_1.png", (6, 713))):
-            with self.subTest(button=button, at=at):
-                self.assert_plain_under(screen, button, at)
-
-    def test_the_sticker_panel_s_buttons_stand_on_its_plain_ground(self):
-        screen = Screen()
-        screen.sprite(PACK, "card_ipad-background.png", (512, 384), (1.5, 1))
-        screen.sprite(PACK, "card_panel.png", (513, 74 + 107))
-        previous, following = PACK.size("card_Pre.png")[0], PACK.size("card_next.png")[0]
-        row = previous + 835 + following
-        for button, at in (("card_Pre.png", (511 - row / 2 + previous / 2, 181)),
-                           ("card_next.png", (511 + row / 2 - following / 2, 181)),
-                           ("card_close.png", (931, 140 + 107))):
-            with self.subTest(button=button):
-                self.assert_plain_under(screen, button, at)
+    def test_every_fixed_button_stands_on_plain_ground(self):
+        for scene, (background, stretch, art, buttons) in scenes_with_buttons().items():
+            screen = Screen()
+            screen.sprite(PACK, background, (512, 384), (stretch, 1))
+            for name, at in art:
+                screen.sprite(PACK, name, at)
+            for button, at in buttons:
+                width, height = PACK.size(button)
+                box = (at[0] - width / 2, at[1] - height / 2, at[0] + width / 2, at[1] + height / 2)
+                found, area = edges(screen, screen_box(narrowed_layer(), box))
+                with self.subTest(scene=scene, button=button, at=at):
+                    self.assertLess(len(found), 0.005 * area, found[:3])
 
 
 if __name__ == "__main__":

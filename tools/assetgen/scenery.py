@@ -13,7 +13,7 @@ WHITE = (1, 1, 1)
 ROOMS = {
     "party": ("#b388ff", "#f3c4ff", "#ffcf9e", 0.3, "bunting"),
     "playroom": ("#8e7cf0", "#c9b8ff", "#ffd9a8", 0.22, "stars"),
-    "bedroom": ("#b9c3ff", "#e3e7ff", "#c98f5d", 0.28, "window"),
+    "bedroom": ("#b9c3ff", "#e3e7ff", "#c98f5d", 0.32, "window"),
     "craft": ("#ffd6ec", "#fff0f8", "#ffd6ec", 0.0, "dots"),
     "dining": ("#ffd59e", "#fff1d6", "#f7c7c7", 0.32, "shelf"),
     "selection": ("#d7a6ff", "#ffd6f5", "#ff9ecf", 0.3, "mirror"),
@@ -34,8 +34,17 @@ def walls(ctx, w, h, top, bottom, floor, floor_share):
         paint(ctx, lighter(floor, 0.5), None)
 
 
+def under_corner_buttons(x, y, reach):
+    """Whether something reaching that far from (x, y) would lie under the buttons that the levels stand
+    in the top corners (the panel's gear with the previous-level button below it on the left, the
+    next-level or back button on the right), on a background stretched one and a half times as the
+    levels stretch it."""
+    return (x - reach < 180 and y - reach < 210) or (x + reach > 850 and y - reach < 115)
+
+
 def deco_bunting(ctx, w, h):
-    for i in range(21):
+    # The flags start right of the main screen's sound buttons.
+    for i in range(2, 21):
         x = i * w / 20
         y = 4 + 14 * math.sin(math.pi * i / 20)
         shapes.polygon(ctx, [(x - 20, y), (x + 20, y), (x, y + 36)])
@@ -54,21 +63,19 @@ def deco_stars(ctx, w, h):
     for i in range(26):
         x = (i * 397) % w
         y = 40 + (i * 263) % int(h * 0.7)
+        if under_corner_buttons(x, y, 22):
+            continue
         star(ctx, x, y, 10 + i % 3 * 6, 5 + i % 3 * 2)
         paint(ctx, (1, 1, 0.8, 0.75), None)
 
 
-def window(ctx, x, y, w, h, night=True):
+def window(ctx, x, y, w, h):
+    """A window on a day sky."""
     rounded_rect(ctx, x - 14, y - 14, w + 28, h + 28, 12)
     paint(ctx, "#ffffff", "#8a6d5a", 4)
     rounded_rect(ctx, x, y, w, h, 6)
-    ctx.set_source(shapes.gradient(ctx, 0, y, 0, y + h, [(0, "#1b1f5e" if night else "#74c0fc"),
-                                                        (1, "#4b3f9e" if night else "#d0f0ff")]))
+    ctx.set_source(shapes.gradient(ctx, 0, y, 0, y + h, [(0, "#74c0fc"), (1, "#d0f0ff")]))
     ctx.fill()
-    if night:
-        shapes.crescent(ctx, x + w * 0.7, y + h * 0.3, w * 0.14, "#fff3b0")
-        for i in range(7):
-            shapes.sparkle(ctx, x + w * ((i * 0.37) % 1), y + h * ((i * 0.61) % 0.9 + 0.05), 6)
     ctx.set_source_rgb(*WHITE)
     ctx.set_line_width(8)
     ctx.move_to(x + w / 2, y)
@@ -110,16 +117,18 @@ def deco_dots(ctx, w, h):
     for row in range(0, h + 60, 60):
         for col in range(0, w + 60, 60):
             offset = 30 if (row // 60) % 2 else 0
+            if under_corner_buttons(col + offset, row, 12):
+                continue
             ellipse(ctx, col + offset, row, 9, 9)
             paint(ctx, ["#ffb8dc", "#c8e6ff", "#fff1a8"][(row // 60 + col // 60) % 3], None)
 
 
 def deco_shelf(ctx, w, h):
-    window(ctx, w * 0.06, 80, 200, 200, night=False)
-    rounded_rect(ctx, w * 0.62, 130, 300, 18, 6)
+    window(ctx, 210, 80, 200, 200)
+    rounded_rect(ctx, 540, 130, 300, 18, 6)
     paint(ctx, "#c98f5d", "#8a5a3a", 3)
     for i, shade in enumerate(["#ff6b81", "#48dbfb", "#feca57", "#a55eea"]):
-        rounded_rect(ctx, w * 0.64 + i * 70, 70, 50, 60, 10)
+        rounded_rect(ctx, 560 + i * 70, 70, 50, 60, 10)
         paint(ctx, shade, darker(shade), 3)
     floor_top = h * 0.68
     for col in range(0, w, 64):
