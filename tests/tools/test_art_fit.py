@@ -191,9 +191,33 @@ class PetsStayWhole(unittest.TestCase):
                             self.assertEqual(0, overlap(screen.surface, button_picture(button, at).surface),
                                              (pet, button, animation, time))
 
+    def test_the_character_selection_s_pets_leave_its_title_and_back_button_clear(self):
+        title = label_box(Fonts(PACK), text_of("Choose Your Character"), "GROBOLD", 48, (522, 683), 550)
+        covered = Screen()
+        covered.ctx.rectangle(*screen_to_user(screen_box(narrowed_layer(), title)))
+        covered.ctx.fill()
+        back = button_picture("back.png", (66 - 110, 708)).surface
+        for pet, (at, scale, container, *_rest) in SELECTION.items():
+            skeleton = DRESS_UP[pet][0]
+            for animation, time in poses(skeleton, EXPRESSIONS):
+                screen = Screen()
+                screen.skeleton(PACK, skeleton, (at[0] + container[0], at[1] + container[1]), (scale, scale),
+                                animation, time)
+                self.assertEqual(0, overlap(covered.surface, screen.surface), (pet, animation, time))
+                self.assertEqual(0, overlap(back, screen.surface), (pet, animation, time))
+
     def test_the_main_screen_s_pets_leave_the_title_clear(self):
         title = Screen()
         title.sprite(PACK, "English.png", (741, 615))
+        pictures = Screen()
+        for name, at, scale in (("mainscreen_chair.png", (519, 310), (1, 1)),
+                                ("Lvl_selection_dmy_character_3.png", (907, 187), (0.8, 0.8)),
+                                ("Dressup_Char4_Dress.png", (930, 183), (0.9, 0.9)),
+                                ("Lvl_selection_dmy_character_2.png", (147, 247), (-0.8, 0.8)),
+                                ("Dressup_Char2_Dress.png", (142, 246), (-0.8, 0.8)),
+                                ("main_Table.png", (517, 187), (1, 1))):
+            pictures.sprite(PACK, name, at, scale)
+        self.assertEqual(0, overlap(title.surface, pictures.surface))
         for skeleton, at, scale in (("DressUp_character_4_1", (833, 9), (0.8, 0.8)),
                                     ("DressUp_Character_2", (222, 65), (-0.8, 0.8)),
                                     ("Girl", (497, 82), (0.6, 0.6))):
@@ -201,6 +225,12 @@ class PetsStayWhole(unittest.TestCase):
                 screen = Screen()
                 screen.skeleton(PACK, skeleton, at, scale, animation, time)
                 self.assertEqual(0, overlap(title.surface, screen.surface), (skeleton, animation, time))
+
+
+def screen_to_user(box):
+    """A screen box (left, top, right, bottom) as a rectangle (x, y, width, height) of a Screen's points."""
+    left, top, right, bottom = box
+    return left, 768 - bottom, right - left, bottom - top
 
 
 def button_picture(name, at, scale=1.0):
