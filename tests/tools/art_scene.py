@@ -240,25 +240,30 @@ def screen_box(layer, box):
     return min(xs), min(ys), max(xs), max(ys)
 
 
+def opaque_rows(surface, threshold=32):
+    """Each row's alpha channel as bytes of 1 (at least this opaque) and 0."""
+    surface.flush()
+    width, height, stride = surface.get_width(), surface.get_height(), surface.get_stride()
+    data = bytes(surface.get_data())
+    table = bytes(1 if a >= threshold else 0 for a in range(256))
+    return [data[y * stride + 3:y * stride + width * 4:4].translate(table) for y in range(height)]
+
+
 def opaque_box(surface, threshold=32):
     """The screen box (left, top, right, bottom) of the pixels painted at least this opaque; None if none."""
-    width, height, stride = surface.get_width(), surface.get_height(), surface.get_stride()
-    surface.flush()
-    data = bytes(surface.get_data())
-    rows = [y for y in range(height) if any(a >= threshold for a in data[y * stride + 3:y * stride + width * 4:4])]
-    if not rows:
+    rows = opaque_rows(surface, threshold)
+    painted = [y for y, row in enumerate(rows) if 1 in row]
+    if not painted:
         return None
-    columns = [x for x in range(width)
-               if any(data[y * stride + x * 4 + 3] >= threshold for y in range(rows[0], rows[-1] + 1))]
-    return columns[0], rows[0], columns[-1] + 1, rows[-1] + 1
+    left = min(rows[y].find(1) for y in painted)
+    right = max(rows[y].rfind(1) for y in painted)
+    return left, painted[0], right + 1, painted[-1] + 1
 
 
 def overlap(first, second, threshold=32):
     """How many pixels both pictures paint at least this opaque."""
-    first.flush()
-    second.flush()
-    a, b = bytes(first.get_data()), bytes(second.get_data())
-    return sum(1 for i in range(3, len(a), 4) if a[i] >= threshold and b[i] >= threshold)
+    return sum(bin(int.from_bytes(a, "big") & int.from_bytes(b, "big")).count("1")
+               for a, b in zip(opaque_rows(first, threshold), opaque_rows(second, threshold)))
 
 
 # Text boxes, laid out with the same font library and the same rules as the engine's labels.
