@@ -65,6 +65,9 @@ bool Charecter_Selection::init() {
     scheduleOnce([this] { StartingSound(); }, 0.1f, "StartingSound");
     scheduleKeyPadTouch();
     openForInput(background, 1.5f);
+    // The scene's own key listener: the back key leaves also after a pet is chosen, which switches the
+    // layer's own key handling off.
+    listenToKeys();
     return true;
 }
 

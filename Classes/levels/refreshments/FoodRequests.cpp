@@ -1,6 +1,7 @@
 #include "levels/refreshments/FoodRequests.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/Layout.h"
 #include "engine/actions/Animate.h"
@@ -32,9 +33,18 @@ void FoodRequests::Randomly_Popup_Generated() {
     if (servedCount >= kLevelServings)
         return;
     const auto hungry = [this](int character) { return !isFull(character); };
-    const int character = drawNumber(hungry, hungry);
+    std::vector<int> drawn;
+    const int character = drawNumber(
+        [&hungry, &drawn](int number) {
+            drawn.push_back(number);
+            return hungry(number);
+        },
+        hungry);
     Popup_Regenerated(character);
-    level.layer().engine().log().debug("Popup%d_Regenerated", character);
+    // Every draw writes its line once the request is open, the last draw first: a redraw is a call
+    // within the call that drew a full character.
+    for (auto number = drawn.rbegin(); number != drawn.rend(); ++number)
+        level.layer().engine().log().debug("Popup%d_Regenerated", *number);
 }
 
 void FoodRequests::openNextAfter(float delay) {

@@ -69,13 +69,26 @@ TEST_F(Charecter_SelectionTest, AChosenPetBurstsAndTheDressUpOpensHalfASecondLat
     EXPECT_FALSE(m_view->isKeyboardEnabled());
 
     tap(m_view->selectionPoint(1));
-    queueBackKey();
     stepToFrame(tapFrame + frames(0.5) - 1);
     EXPECT_EQ(Selected_Char, 3) << "the first choice holds";
     EXPECT_TRUE(replaces().empty());
     stepFrames(1);
     EXPECT_EQ(replacements(), std::vector<std::string>{"DressUp_View"});
     EXPECT_DOUBLE_EQ(lastFade(), 1.5);
+}
+
+// The layer's own key handling goes off with the choice; the scene's own listener still hears the key.
+TEST_F(Charecter_SelectionTest, TheBackKeyAfterAPetIsChosenLeavesForTheLevelSelectionInstead) {
+    startLevel({0});
+    stepToFrame(frames(1.0));
+    tap(m_view->selectionPoint(2));
+    EXPECT_FALSE(m_view->isKeyboardEnabled());
+    queueBackKey();
+    stepFrames(1);
+    EXPECT_EQ(replacements(), std::vector<std::string>{"Level_Selection"});
+    EXPECT_DOUBLE_EQ(lastFade(), 1.0);
+    stepFrames(frames(2.0));
+    EXPECT_EQ(replacements(), std::vector<std::string>{"Level_Selection"}) << "the dress-up never opens";
 }
 
 TEST_F(Charecter_SelectionTest, TheBackButtonAndTheBackKeyLeaveForTheLevelSelection) {

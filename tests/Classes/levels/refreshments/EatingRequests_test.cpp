@@ -46,6 +46,22 @@ TEST_F(EatingRequestsTest, EachRefusedDrawCutsTheBubbleSoundOfItsAsking) {
     EXPECT_EQ(requests().bubblePicture(1)->file(), "view3_popup2.png");
 }
 
+// Under a constant 0 the sixth request draws the full first character until the draws give up and take
+// the second: each draw has its line, the one that opened the request first.
+TEST_F(EatingRequestsTest, EveryDrawOfARequestWritesItsLine) {
+    const uint64_t sixthRequest = serveFirstRequests(5);
+    stepToFrame(sixthRequest - 1);
+    m_events.clear();
+    stepFrames(1);
+    std::vector<std::string> lines;
+    for (const std::string& line : fieldOfAll<std::string>("log", "text"))
+        if (line.ends_with("_Regenerated"))
+            lines.push_back(line);
+    std::vector<std::string> expected{"Popup2_Regenerated"};
+    expected.resize(1 + static_cast<size_t>(FoodRequests::kMostRefusedDraws), "Popup1_Regenerated");
+    EXPECT_EQ(lines, expected);
+}
+
 // As once written, a full character's request asked again for a kind it had eaten.
 TEST_F(EatingRequestsTest, AFullCharactersRequestAsksForNothing) {
     const uint64_t sixthRequest = serveFirstRequests(5);
