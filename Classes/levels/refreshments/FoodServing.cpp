@@ -1,6 +1,8 @@
 #include "levels/refreshments/FoodServing.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "core/Layout.h"
@@ -31,6 +33,12 @@ const Kinds kDragOrder{FoodKind::kCake, FoodKind::kChocolate, FoodKind::kCupcake
 constexpr int kHeldZOrder = 10;
 constexpr float kDropSquareSide = 15;
 constexpr float kFlyHomeDuration = 0.25f;
+
+// Both children of one node, which keeps its children in draw order.
+bool isDrawnAbove(const engine::Node& node, const engine::Node& other) {
+    const std::vector<engine::Node*>& drawn = node.parent()->children();
+    return std::find(drawn.begin(), drawn.end(), &node) > std::find(drawn.begin(), drawn.end(), &other);
+}
 
 // What a serving sets off besides the eating: Eat is the character's own eating reaction.
 enum class Reaction { Burst, Eat, Cheer, LogSandwich };
@@ -68,11 +76,16 @@ engine::Rect FoodServing::dropSquare(int character) {
 
 // --- picking ---
 
+// The food taken is the one the child sees under the finger: of those there, the one drawn last.
 void FoodServing::touchBegan(engine::Vec2 point) {
+    std::optional<Held> topmost;
     for (const int kind : kPickOrder)
         for (int index = 1; index <= FoodKind::kItems; ++index)
-            if (canPick(kind, index, point) && !pick(kind, index))
-                return;
+            if (canPick(kind, index, point) &&
+                (!topmost || isDrawnAbove(*item(kind, index), *item(topmost->kind, topmost->index))))
+                topmost = Held{kind, index};
+    if (topmost)
+        pick(topmost->kind, topmost->index);
 }
 
 // A food in flight cannot be picked, nor a candy under a held cupcake or sandwich.
@@ -83,21 +96,19 @@ bool FoodServing::canPick(int kind, int index, engine::Vec2 point) const {
     return kind != FoodKind::kCandy || (selectedCupcake == 0 && selectedSandwich == 0);
 }
 
-bool FoodServing::pick(int kind, int index) {
+void FoodServing::pick(int kind, int index) {
     level.panel().HideSettingPanel();
     level.kit().playEffect("Tap button.mp3");
     this->*selectionOf(kind) = index;
     expressions.TouchBegan_Expression();
     if (requests.isGuiding()) {
         requests.endHintMode();
-        return false;
+        return;
     }
     if (kind != requests.requestedKind()) {
         expressions.Ignore_Expression();
         level.layer().scheduleOnce([this] { feedback.wrong_appriciation(); }, 0.7f, "wrong_appriciation");
-        return false;
     }
-    return true;
 }
 
 // --- dragging and serving ---
@@ -163,7 +174,7 @@ void FoodServing::eat(int character) {
 
 // --- letting go ---
 
-// Every held food goes home, also a refused one held with the requested kind.
+// The held food goes home, also a refused one.
 void FoodServing::touchEnded() {
     level.layer().engine().input().setDispatchEnabled(false);
     level.layer().scheduleOnce([this] { touchON(); }, 1.0f, "touchON");

@@ -15,10 +15,10 @@ class EatingExpressions;
 class EatingFeedback;
 class FoodRequests;
 
-// The touches of the refreshments: a finger picks a food on the table (a kind nobody asked for is refused
-// at once), drags it, and serves it by touching the asking character's mouth with it; a food let go flies
-// back to its place, and for a second after every touch no input reaches the game. Kinds are numbered as
-// in FoodKind, items 1 to 5 within a kind, characters 1 to 5.
+// The touches of the refreshments: a finger picks the food it lies on, the one on top where several
+// overlap (a kind nobody asked for is refused at once), drags it, and serves it by touching the asking
+// character's mouth with it; a food let go flies back to its place, and for a second after every touch no
+// input reaches the game. Kinds are numbered as in FoodKind, items 1 to 5 within a kind, characters 1 to 5.
 class FoodServing {
 public:
     using Items = std::array<engine::Sprite*, FoodKind::kItems>;  // by item index - 1
@@ -43,9 +43,15 @@ public:
     [[nodiscard]] static engine::Rect dropSquare(int character);
 
 private:
+    struct Held {
+        int kind;
+        int index;
+    };
+
     [[nodiscard]] bool canPick(int kind, int index, engine::Vec2 point) const;
-    // False when the pick settles the touch: the first pick of the level, or a refused one.
-    bool pick(int kind, int index);
+    // The first pick of the level ends the hint and is never refused; a kind nobody asked for is refused
+    // but still held.
+    void pick(int kind, int index);
     void serve(int kind, int index, int character);
     void react(int kind, int index, int character, engine::Vec2 eatenAt);
     void eat(int character);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "EatingLevelTest.h"
 #include "core/Globals.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "menus/SettingPanel.h"
@@ -61,6 +66,63 @@ protected:
     }
     static engine::Vec2 home(const HeldFood& held) {
         return FoodKind::numbered(held.kind).homes.at(static_cast<size_t>(held.index - 1));
+    }
+    // The food that the touch holds; none when it holds none. At most one is held.
+    [[nodiscard]] std::optional<HeldFood> heldFood() const {
+        std::optional<HeldFood> held;
+        for (int kind = 1; kind <= FoodKind::kCount; ++kind)
+            if (const int index = serving().selection(kind)) {
+                EXPECT_FALSE(held.has_value()) << "a second food held";
+                held = HeldFood{kind, index};
+            }
+        return held;
+    }
+    // The food whose picture the frame draws last over point (in the layer's space), as the screen shows
+    // it; none where no food is drawn.
+    [[nodiscard]] std::optional<HeldFood> drawnOnTop(engine::Vec2 point) {
+        engine::DrawList list;
+        m_engine.director().buildDrawList(list, true);
+        const engine::Vec2 onScreen = m_view->convertToWorldSpace(point);
+        std::optional<HeldFood> top;
+        for (const engine::DrawCommand& command : list.commands()) {
+            const auto* quad = std::get_if<engine::TexturedQuad>(&command);
+            if (!quad)
+                continue;
+            const engine::Vec2 low = quad->transform.apply({0, 0});
+            const engine::Vec2 high = quad->transform.apply({quad->size.width, quad->size.height});
+            const bool under = std::min(low.x, high.x) <= onScreen.x && onScreen.x <= std::max(low.x, high.x) &&
+                               std::min(low.y, high.y) <= onScreen.y && onScreen.y <= std::max(low.y, high.y);
+            if (const std::optional<HeldFood> food = foodDrawnBy(*quad); food && under)
+                top = food;
+        }
+        return top;
+    }
+    [[nodiscard]] std::optional<HeldFood> foodDrawnBy(const engine::TexturedQuad& quad) const {
+        for (int kind = 1; kind <= FoodKind::kCount; ++kind)
+            for (int index = 1; index <= FoodKind::kItems; ++index) {
+                const engine::AffineTransform world = serving().item(kind, index)->nodeToWorldTransform();
+                if (quad.transform.a == world.a && quad.transform.d == world.d &&
+                    quad.transform.tx == world.tx && quad.transform.ty == world.ty)
+                    return HeldFood{kind, index};
+            }
+        return std::nullopt;
+    }
+    // A point on an item of kind top lying on an item of kind under, where the frame draws top over it.
+    [[nodiscard]] std::optional<engine::Vec2> pointWhereOnTop(int top, int under) {
+        for (int index = 1; index <= FoodKind::kItems; ++index)
+            for (int below = 1; below <= FoodKind::kItems; ++below) {
+                const engine::Rect a = serving().item(top, index)->boundingBox();
+                const engine::Rect b = serving().item(under, below)->boundingBox();
+                const float left = std::max(a.minX(), b.minX()), right = std::min(a.maxX(), b.maxX());
+                const float bottom = std::max(a.minY(), b.minY()), upper = std::min(a.maxY(), b.maxY());
+                if (left >= right || bottom >= upper)
+                    continue;
+                const engine::Vec2 middle{(left + right) / 2, (bottom + upper) / 2};
+                const std::optional<HeldFood> shown = drawnOnTop(middle);
+                if (shown && shown->kind == top)
+                    return middle;
+            }
+        return std::nullopt;
     }
 };
 
@@ -184,23 +246,85 @@ TEST_F(EatingTouchTest, UntilTheNextRequestOnlyTheServedKindIsNotRefused) {
     EXPECT_EQ(effectFilesFrom(otherKind), (Files{"Tap button.mp3", "unlike.mp3"}));
 }
 
-// A cake asked for and a candy under the same finger: both are held, and both fly home.
-TEST_F(EatingTouchTest, EveryFoodTheTouchHoldsFliesHome) {
-    startAfterHint(3, FoodKind::kCake);
-    const engine::Vec2 overlap{643, 335};
-    ASSERT_TRUE(serving().item(FoodKind::kCandy, 1)->boundingBox().containsPoint(overlap));
-    ASSERT_TRUE(serving().item(FoodKind::kCake, 1)->boundingBox().containsPoint(overlap));
-    touch(engine::TouchPhase::Began, overlap);
+struct OverlapCase {
+    const char* name;
+    int top;
+    int under;
+    int asked;
+    Files sounds;
+};
+
+void PrintTo(const OverlapCase& overlap, std::ostream* out) {
+    *out << overlap.name;
+}
+
+class EatingOverlapTest : public EatingTouchTest, public ::testing::WithParamInterface<OverlapCase> {};
+
+// Where foods overlap, the one the child sees on top is taken, and it alone.
+TEST_P(EatingOverlapTest, TheFoodOnTopIsTakenAlone) {
+    const OverlapCase& c = GetParam();
+    startAfterHint(3, c.asked);
+    const std::optional<engine::Vec2> point = pointWhereOnTop(c.top, c.under);
+    ASSERT_TRUE(point.has_value());
+    const uint64_t picked = frame() + 1;
+    touch(engine::TouchPhase::Began, *point);
     stepFrames(1);
-    const int cake = serving().selection(FoodKind::kCake);
-    ASSERT_NE(cake, 0);
-    ASSERT_EQ(serving().selection(FoodKind::kCandy), 1);
-    touch(engine::TouchPhase::Moved, kAwayFromTheTable);
-    stepFrames(1);
-    touch(engine::TouchPhase::Ended, kAwayFromTheTable);
-    stepFrames(1);
-    const uint64_t letGo = frame();
-    expectFlownHome({{FoodKind::kCake, cake}, {FoodKind::kCandy, 1}}, letGo);
+    const int index = serving().selection(c.top);
+    EXPECT_NE(index, 0);
+    EXPECT_EQ(serving().selection(c.under), 0);
+    EXPECT_EQ(effectFilesFrom(picked), c.sounds);
+    if (c.top != c.asked) {
+        touch(engine::TouchPhase::Moved, kAwayFromTheTable);
+        stepFrames(1);
+        touch(engine::TouchPhase::Ended, kAwayFromTheTable);
+        stepFrames(1);
+        expectFlownHome({{c.top, index}}, frame());
+        return;
+    }
+    const engine::Vec2 to = fingerOverMouth(c.top, 3);
+    for (int step = 1; step <= 10; ++step) {
+        touch(engine::TouchPhase::Moved, *point + (to - *point) * (static_cast<float>(step) / 10));
+        stepFrames(1);
+    }
+    EXPECT_EQ(requests().servings(), 1);
+}
+
+// As once written, a cupcake drawn over a chocolate bar was refused where they overlap: the chocolate
+// was tried first.
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, EatingOverlapTest,
+    ::testing::Values(OverlapCase{"a cupcake asked for, over a chocolate bar, is served", FoodKind::kCupcake,
+                                  FoodKind::kChocolate, FoodKind::kCupcake, {"Tap button.mp3"}},
+                      OverlapCase{"a candy over the cake asked for is refused and flies home", FoodKind::kCandy,
+                                  FoodKind::kCake, FoodKind::kCake, {"Tap button.mp3", "unlike.mp3"}}));
+
+// A table of points over the table: at each, the food taken is the one the frame draws on top there, and
+// where none is drawn nothing is taken and nothing sounds.
+TEST_F(EatingTouchTest, TheFoodTakenIsTheOneDrawnOnTopUnderTheFinger) {
+    startAfterHint(3, FoodKind::kCupcake);
+    int foodsTaken = 0;
+    for (float y = 290; y <= 380; y += 10)
+        for (float x = 220; x <= 820; x += 20) {
+            const engine::Vec2 point{x, y};
+            SCOPED_TRACE(testing::Message() << "at " << x << ", " << y);
+            const std::optional<HeldFood> expected = drawnOnTop(point);
+            const uint64_t touched = frame() + 1;
+            serving().touchBegan(point);
+            const std::optional<HeldFood> taken = heldFood();
+            ASSERT_EQ(taken.has_value(), expected.has_value());
+            // Two candies lie at one place, alike to the eye: the item taken is the one at the place drawn.
+            if (taken) {
+                EXPECT_EQ(taken->kind, expected->kind);
+                EXPECT_EQ(home(*taken), home(*expected));
+                ++foodsTaken;
+            }
+            serving().touchEnded();
+            stepFrames(frames(0.25) + 2);
+            if (!taken) {
+                EXPECT_EQ(countOf("Tap button.mp3", touched, frame()), 0u);
+            }
+        }
+    EXPECT_GT(foodsTaken, 50);
 }
 
 struct LockCase {
