@@ -1,5 +1,6 @@
 // The skeleton reader on any JSON, with the atlas that may follow it in the input after a line
-// "---atlas---": the data it gives is posed by every animation at a few moments, and drawn.
+// "---atlas---": the data it gives is posed by every animation at a few moments, each crossfading from
+// the one before, drawn and hit-tested.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "skeleton/Atlas.h"
+#include "skeleton/SkeletonBounds.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SkeletonJsonReader.h"
 #include "skeleton/SkeletonNode.h"
@@ -24,12 +26,16 @@ constexpr std::string_view kAtlasMark = "\n---atlas---\n";
 void poseAndDraw(engine::Engine& engine, const skeleton::SkeletonData& data, const skeleton::Atlas* atlas) {
     engine::RefPtr<skeleton::SkeletonNode> node = skeleton::SkeletonNode::createWithData(&data, atlas);
     engine::DrawList list;
+    skeleton::SkeletonBounds bounds;
+    node->setDefaultMix(0.5f);
     for (const std::string& name : node->animationNames()) {
         node->setAnimation(0, name, true);
         for (float dt : {0.0f, 0.1f, 0.7f, 3.0f}) {
             node->update(dt);
             list.clear();
             node->draw(list, engine::AffineTransform::identity());
+            bounds.update(*node->skeleton());
+            (void)bounds.containing({0, 0});
         }
     }
     if (engine.renderer().drawOffscreen(list, 128, 96))

@@ -9,6 +9,8 @@
 #include "skeleton/AttachmentTimeline.h"
 #include "skeleton/BoneTimeline.h"
 #include "skeleton/DrawOrderTimeline.h"
+#include "skeleton/EventTimeline.h"
+#include "skeleton/LogSink.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SlotColorTimeline.h"
 
@@ -45,7 +47,8 @@ const std::vector<BoneTimelineKind>& boneTimelineKinds() {
 struct ColorTimelineKind {
     const char* name;
     std::vector<ColorChannel> channels;
-    const char* key;  // a hex colour, or for alpha a number
+    const char* key;    // a hex colour, or for alpha a number
+    bool dark = false;  // "dark" holds the last three channels, the dark colour's
 };
 
 const std::vector<ColorTimelineKind>& colorTimelineKinds() {
@@ -53,10 +56,17 @@ const std::vector<ColorTimelineKind>& colorTimelineKinds() {
     static const std::vector<ColorTimelineKind> kinds = [] {
         const std::vector<C> rgba = {C::Red, C::Green, C::Blue, C::Alpha};
         const std::vector<C> rgb = {C::Red, C::Green, C::Blue};
+        const std::vector<C> rgbaDark = {C::Red,     C::Green,     C::Blue,    C::Alpha,
+                                         C::DarkRed, C::DarkGreen, C::DarkBlue};
+        const std::vector<C> rgbDark = {C::Red, C::Green, C::Blue, C::DarkRed, C::DarkGreen, C::DarkBlue};
         return std::vector<ColorTimelineKind>{
-            {"color", rgba, "color"},       {"rgba", rgba, "color"},     {"rgb", rgb, "color"},
-            {"alpha", {C::Alpha}, "value"}, {"twoColor", rgba, "light"}, {"rgba2", rgba, "light"},
-            {"rgb2", rgb, "light"},
+            {"color", rgba, "color"},
+            {"rgba", rgba, "color"},
+            {"rgb", rgb, "color"},
+            {"alpha", {C::Alpha}, "value"},
+            {"twoColor", rgbaDark, "light", true},
+            {"rgba2", rgbaDark, "light", true},
+            {"rgb2", rgbDark, "light", true},
         };
     }();
     return kinds;
@@ -80,6 +90,7 @@ std::unique_ptr<Animation> AnimationReader::read(const std::string& name, const 
     Timelines timelines;
     const ConstraintTimelineReader constraints(m_data, m_fields, m_format.scale);
     float skippedLength = 0;
+    EventTimeline events;
     for (const auto& part : json::requireObject(value).GetObject()) {
         const std::string key = memberName(part.name);
         if (key == "bones") {
@@ -90,6 +101,8 @@ std::unique_ptr<Animation> AnimationReader::read(const std::string& name, const 
             timelines.push_back(readDrawOrder(part.value));
         } else if (ConstraintTimelineReader::reads(key)) {
             constraints.read(key, part.value, timelines);
+        } else if (key == "events") {
+            events = readEvents(part.value);
         } else if (AttachmentTimelineReader::reads(key)) {
             // What it skips (keys of attachments the data lacks) still counts towards the length.
             AttachmentTimelineReader(m_data, m_fields, m_format.scale).read(key, part.value, timelines);
@@ -98,10 +111,10 @@ std::unique_ptr<Animation> AnimationReader::read(const std::string& name, const 
             skippedLength = std::max(skippedLength, json::latestTime(part.value));
         }
     }
-    float duration = skippedLength;
+    float duration = std::max(skippedLength, events.duration());
     for (const std::unique_ptr<Timeline>& timeline : timelines)
         duration = std::max(duration, timeline->duration());
-    return std::make_unique<Animation>(name, std::move(timelines), duration);
+    return std::make_unique<Animation>(name, std::move(timelines), duration, std::move(events));
 }
 
 void AnimationReader::readBoneTimelines(const json::Value& bones, Timelines& out) const {
@@ -145,15 +158,22 @@ void AnimationReader::readSlotTimelines(const json::Value& slots, Timelines& out
             const ColorTimelineKind* kind = findKind(colorTimelineKinds(), name);
             if (!kind)
                 continue;
+            const size_t light = kind->channels.size() - (kind->dark ? 3 : 0);
             const TimelineFields::ValueReader readValues = [&](const json::Value& frame,
                                                                std::span<float> values) {
-                if (kind->channels.size() == 1) {
+                if (light == 1) {
                     values[0] = json::number(frame, kind->key, 1);
-                    return;
+                } else {
+                    const Color color = json::color(frame, kind->key, Color{});
+                    const std::array<float, 4> channels = {color.r, color.g, color.b, color.a};
+                    std::copy_n(channels.begin(), light, values.begin());
                 }
-                const Color color = json::color(frame, kind->key, Color{});
-                const std::array<float, 4> channels = {color.r, color.g, color.b, color.a};
-                std::copy_n(channels.begin(), kind->channels.size(), values.begin());
+                if (kind->dark) {
+                    const Color dark = json::color(frame, "dark", Color{0, 0, 0, 1});
+                    values[light] = dark.r;
+                    values[light + 1] = dark.g;
+                    values[light + 2] = dark.b;
+                }
             };
             const TimelineFields::KeyframeOptions options{kind->channels.size(), 1, false};
             out.push_back(std::make_unique<SlotColorTimeline>(
@@ -202,6 +222,31 @@ std::vector<size_t> AnimationReader::readDrawOrderFrame(const json::Value& offse
         result[place] = *order[place];
     }
     return result;
+}
+
+// Each key takes its event's values where it sets none. Keys of an event the file does not have are
+// skipped, logged.
+EventTimeline AnimationReader::readEvents(const json::Value& frames) const {
+    std::vector<Event> events;
+    float previousTime = 0;
+    for (const json::Value& frame : json::requireArray(frames).GetArray()) {
+        const std::string name = json::string(frame, "name", "");
+        const EventData* data = m_data.findEvent(name);
+        if (!data) {
+            if (m_log)
+                m_log->line("Event not found: " + name);
+            continue;
+        }
+        const float time = json::number(frame, "time", 0);
+        if (time < previousTime)
+            throw MalformedSkeleton("frames out of order");
+        previousTime = time;
+        events.push_back(
+            {data, time, json::integer(frame, "int", data->intValue),
+             json::number(frame, "float", data->floatValue), json::string(frame, "string", data->stringValue),
+             json::number(frame, "volume", data->volume), json::number(frame, "balance", data->balance)});
+    }
+    return EventTimeline(std::move(events));
 }
 
 }  // namespace skeleton

@@ -10,6 +10,7 @@
 
 namespace skeleton {
 
+class LogSink;
 class SkeletonData;
 
 // Which format generation wrote the file, where its animation fields differ.
@@ -20,12 +21,12 @@ struct AnimationFormat {
     float scale = 1;
 };
 
-// Builds animations for skeleton data whose bones, slots, constraints and skins are read. Events are
-// skipped, but their keys still count towards the length.
+// Builds animations for skeleton data whose bones, slots, constraints, skins and events are read. What it
+// finds wrong goes to log, which may be null.
 class AnimationReader {
 public:
-    AnimationReader(const SkeletonData& data, AnimationFormat format)
-        : m_data(data), m_format(format), m_fields(data, format.absoluteCurves) {}
+    AnimationReader(const SkeletonData& data, AnimationFormat format, LogSink* log)
+        : m_data(data), m_format(format), m_fields(data, format.absoluteCurves), m_log(log) {}
 
     // Throws MalformedSkeleton.
     [[nodiscard]] std::unique_ptr<Animation> read(const std::string& name, const json::Value& value) const;
@@ -36,11 +37,13 @@ private:
     void readBoneTimelines(const json::Value& bones, Timelines& out) const;
     void readSlotTimelines(const json::Value& slots, Timelines& out) const;
     [[nodiscard]] std::unique_ptr<Timeline> readDrawOrder(const json::Value& frames) const;
+    [[nodiscard]] EventTimeline readEvents(const json::Value& frames) const;
     [[nodiscard]] std::vector<size_t> readDrawOrderFrame(const json::Value& offsets) const;
 
     const SkeletonData& m_data;
     AnimationFormat m_format;
     TimelineFields m_fields;
+    LogSink* m_log;
 };
 
 }  // namespace skeleton

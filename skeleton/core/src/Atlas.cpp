@@ -21,7 +21,7 @@ std::string folderOf(const std::string& name) {
 }  // namespace
 
 std::unique_ptr<Atlas> Atlas::load(const std::string& file, const FileReader& files, PageLoader& pages,
-                                   LogSink* log) {
+                                   LogSink* log, PageAlpha alpha) {
     const std::optional<std::string> text = files.read(file, kMostFileBytes);
     std::unique_ptr<Atlas> atlas = text ? parse(*text, folderOf(file)) : nullptr;
     if (!atlas) {
@@ -29,8 +29,10 @@ std::unique_ptr<Atlas> Atlas::load(const std::string& file, const FileReader& fi
             log->line("Error reading atlas file.");
         return nullptr;
     }
-    for (const AtlasPage& page : atlas->pages())
+    for (AtlasPage& page : atlas->m_pages) {
+        page.premultipliedAlpha = page.premultipliedAlpha || alpha == PageAlpha::Premultiplied;
         pages.load(page);
+    }
     return atlas;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "skeleton/Atlas.h"
+#include "skeleton/BoundingBoxAttachment.h"
 #include "skeleton/ClippingAttachment.h"
 #include "skeleton/LogSink.h"
 #include "skeleton/PathAttachment.h"
@@ -90,6 +91,10 @@ void AttachmentReader::read(Skin& skin, size_t slot, const std::string& name, co
     }
     if (type == "clipping") {
         skin.add(slot, readClipping(name, value));
+        return;
+    }
+    if (type == "boundingbox") {
+        skin.add(slot, std::make_unique<BoundingBoxAttachment>(name, readPoints(value)));
         return;
     }
     if (type != "region" && type != "mesh" && type != "linkedmesh")

@@ -23,8 +23,8 @@ public:
     AttachmentReader(const Atlas* atlas, float scale, size_t boneCount, LogSink* log)
         : m_atlas(atlas), m_scale(scale), m_boneCount(boneCount), m_log(log) {}
 
-    // Adds the attachment to skin, unless it is of a kind this runtime skips or its region is missing
-    // from the atlas (logged). Paths are kept, for the constraints. Throws MalformedSkeleton.
+    // Adds the attachment to skin, unless it is of a kind this runtime skips (points) or its region is
+    // missing from the atlas (logged). Throws MalformedSkeleton.
     void read(Skin& skin, size_t slot, const std::string& name, const json::Value& value);
     // findSkin("") is the default skin. Throws MalformedSkeleton when a parent is missing.
     void resolveLinkedMeshes(const std::function<Skin*(const std::string&)>& findSkin);
@@ -65,7 +65,7 @@ private:
                                                        const json::Value& value) const;
     [[nodiscard]] std::unique_ptr<Attachment> readClipping(const std::string& name,
                                                            const json::Value& value) const;
-    // Paths and clips have no uvs: they say how many points they have.
+    // Paths, clips and bounding boxes have no uvs: they say how many points they have.
     [[nodiscard]] MeshGeometry readPoints(const json::Value& value) const;
     void readInfluences(const json::Value& vertices, size_t vertexCount, MeshGeometry& geometry) const;
 

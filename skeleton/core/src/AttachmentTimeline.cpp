@@ -1,6 +1,7 @@
 #include "skeleton/AttachmentTimeline.h"
 
 #include "FrameSearch.h"
+#include "SwitchAction.h"
 #include "skeleton/Skeleton.h"
 
 namespace skeleton {
@@ -8,13 +9,13 @@ namespace skeleton {
 AttachmentTimeline::AttachmentTimeline(size_t slot, std::vector<Frame> frames)
     : m_slot(slot), m_frames(std::move(frames)) {}
 
-void AttachmentTimeline::apply(Skeleton& skeleton, float time, BeforeFirstKey before) const {
+void AttachmentTimeline::apply(Skeleton& skeleton, float time, const TimelineMix& mix) const {
     const std::optional<size_t> frame = frameAt(m_frames, time, [](const Frame& f) { return f.time; });
-    if (!frame) {
-        if (before == BeforeFirstKey::Setup)
-            resetToSetup(skeleton);
+    const SwitchAction action = switchAction(frame.has_value(), mix);
+    if (action == SwitchAction::Setup)
+        resetToSetup(skeleton);
+    if (action != SwitchAction::Key)
         return;
-    }
     skeleton.slots()[m_slot].setAttachment(skeleton.attachment(m_slot, m_frames[*frame].attachmentName));
 }
 
@@ -25,6 +26,10 @@ void AttachmentTimeline::resetToSetup(Skeleton& skeleton) const {
 
 float AttachmentTimeline::duration() const {
     return m_frames.empty() ? 0 : m_frames.back().time;
+}
+
+void AttachmentTimeline::addProperties(std::vector<PropertyId>& out) const {
+    out.push_back({PropertyId::Kind::Attachment, 0, m_slot});
 }
 
 }  // namespace skeleton

@@ -1,5 +1,7 @@
 #include "skeleton/BoneTimeline.h"
 
+#include <stdexcept>
+
 #include "skeleton/Bone.h"
 #include "skeleton/Skeleton.h"
 
@@ -19,24 +21,32 @@ float BoneLocal::*field(BoneProperty property) {
 }  // namespace
 
 BoneTimeline::BoneTimeline(size_t bone, std::vector<BoneProperty> properties, Keyframes keyframes)
-    : CurveTimeline(std::move(keyframes)), m_bone(bone), m_properties(std::move(properties)) {}
-
-void BoneTimeline::applyValues(Skeleton& skeleton, std::span<const float> values) const {
-    Bone& bone = skeleton.bones()[m_bone];
-    for (size_t channel = 0; channel < m_properties.size() && channel < values.size(); ++channel)
-        setProperty(bone, m_properties[channel], values[channel]);
+    : CurveTimeline(std::move(keyframes)), m_bone(bone), m_properties(std::move(properties)) {
+    if (m_properties.size() != this->keyframes().channelCount())
+        throw std::invalid_argument("one property a channel");
+    for (size_t channel = 0; channel < m_properties.size(); ++channel) {
+        const BoneProperty property = m_properties[channel];
+        if (property == BoneProperty::Rotation)
+            setKeyed(channel, Keyed::AngleFromSetup);
+        else if (property == BoneProperty::ScaleX || property == BoneProperty::ScaleY)
+            setKeyed(channel, Keyed::FactorOfSetup);
+        else
+            setKeyed(channel, Keyed::OffsetFromSetup);
+    }
 }
 
-void BoneTimeline::resetToSetup(Skeleton& skeleton) const {
+void BoneTimeline::bind(Skeleton& skeleton, std::span<float*> values, std::span<float> setup) const {
     Bone& bone = skeleton.bones()[m_bone];
+    for (size_t channel = 0; channel < values.size(); ++channel) {
+        float BoneLocal::*keyed = field(m_properties[channel]);
+        values[channel] = &(bone.local().*keyed);
+        setup[channel] = bone.data().setup.*keyed;
+    }
+}
+
+void BoneTimeline::addProperties(std::vector<PropertyId>& out) const {
     for (BoneProperty property : m_properties)
-        bone.local().*field(property) = bone.data().setup.*field(property);
-}
-
-void BoneTimeline::setProperty(Bone& bone, BoneProperty property, float keyed) {
-    const float setup = bone.data().setup.*field(property);
-    const bool scales = property == BoneProperty::ScaleX || property == BoneProperty::ScaleY;
-    bone.local().*field(property) = scales ? setup * keyed : setup + keyed;
+        out.push_back({PropertyId::Kind::Bone, static_cast<uint8_t>(property), m_bone});
 }
 
 }  // namespace skeleton

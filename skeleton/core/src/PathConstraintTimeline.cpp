@@ -1,5 +1,7 @@
 #include "skeleton/PathConstraintTimeline.h"
 
+#include <stdexcept>
+
 #include "skeleton/Skeleton.h"
 
 namespace skeleton {
@@ -18,18 +20,24 @@ float PathPose::*field(PathProperty property) {
 
 PathConstraintTimeline::PathConstraintTimeline(size_t constraint, std::vector<PathProperty> properties,
                                                Keyframes keyframes)
-    : CurveTimeline(std::move(keyframes)), m_constraint(constraint), m_properties(std::move(properties)) {}
-
-void PathConstraintTimeline::applyValues(Skeleton& skeleton, std::span<const float> values) const {
-    PathPose& pose = skeleton.constraints().path()[m_constraint].pose();
-    for (size_t channel = 0; channel < m_properties.size() && channel < values.size(); ++channel)
-        pose.*field(m_properties[channel]) = values[channel];
+    : CurveTimeline(std::move(keyframes)), m_constraint(constraint), m_properties(std::move(properties)) {
+    if (m_properties.size() != this->keyframes().channelCount())
+        throw std::invalid_argument("one property a channel");
 }
 
-void PathConstraintTimeline::resetToSetup(Skeleton& skeleton) const {
+void PathConstraintTimeline::bind(Skeleton& skeleton, std::span<float*> values,
+                                  std::span<float> setup) const {
     PathConstraint& constraint = skeleton.constraints().path()[m_constraint];
+    for (size_t channel = 0; channel < values.size(); ++channel) {
+        float PathPose::*keyed = field(m_properties[channel]);
+        values[channel] = &(constraint.pose().*keyed);
+        setup[channel] = constraint.data().setup.*keyed;
+    }
+}
+
+void PathConstraintTimeline::addProperties(std::vector<PropertyId>& out) const {
     for (PathProperty property : m_properties)
-        constraint.pose().*field(property) = constraint.data().setup.*field(property);
+        out.push_back({PropertyId::Kind::Path, static_cast<uint8_t>(property), m_constraint});
 }
 
 }  // namespace skeleton

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "FrameSearch.h"
+#include "SwitchAction.h"
 #include "skeleton/SequenceAttachment.h"
 #include "skeleton/Skeleton.h"
 
@@ -22,16 +23,16 @@ SequenceTimeline::SequenceTimeline(size_t slot, const SequenceAttachment& attach
                                    std::vector<Frame> frames)
     : m_slot(slot), m_attachment(&attachment), m_frames(std::move(frames)) {}
 
-void SequenceTimeline::apply(Skeleton& skeleton, float time, BeforeFirstKey before) const {
+void SequenceTimeline::apply(Skeleton& skeleton, float time, const TimelineMix& mix) const {
     if (!skeleton.slots()[m_slot].showsKeysOf(*m_attachment))
         return;
     Slot& slot = skeleton.slots()[m_slot];
     const std::optional<size_t> frame = frameAt(m_frames, time, [](const Frame& f) { return f.time; });
-    if (!frame) {
-        if (before == BeforeFirstKey::Setup)
-            slot.setSequenceIndex(-1);
+    const SwitchAction action = switchAction(frame.has_value(), mix);
+    if (action == SwitchAction::Setup)
+        slot.setSequenceIndex(-1);
+    if (action != SwitchAction::Key)
         return;
-    }
     // A linked mesh following these keys may have frames of its own.
     const auto* shown = dynamic_cast<const SequenceAttachment*>(slot.attachment());
     const int count = static_cast<int>(shown ? shown->frameCount() : m_attachment->frameCount());
@@ -76,6 +77,10 @@ void SequenceTimeline::resetToSetup(Skeleton& skeleton) const {
 
 float SequenceTimeline::duration() const {
     return m_frames.empty() ? 0 : m_frames.back().time;
+}
+
+void SequenceTimeline::addProperties(std::vector<PropertyId>& out) const {
+    out.push_back({PropertyId::Kind::Sequence, 0, m_slot, m_attachment});
 }
 
 }  // namespace skeleton

@@ -36,6 +36,7 @@ void Skeleton::setSlotsToSetupPose() {
 void Skeleton::setSlotToSetupPose(size_t slot) {
     Slot& target = m_slots[slot];
     target.color() = target.data().color;
+    target.dark() = target.data().dark;
     target.setAttachment(attachment(slot, target.data().attachmentName));
     target.clearAttachmentPose();
 }

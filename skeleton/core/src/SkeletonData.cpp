@@ -40,6 +40,11 @@ const Animation* SkeletonData::findAnimation(const std::string& name) const {
     return nullptr;
 }
 
+const EventData* SkeletonData::findEvent(const std::string& name) const {
+    const int index = indexOf(m_events, name);
+    return index < 0 ? nullptr : &m_events[static_cast<size_t>(index)];
+}
+
 std::vector<std::string> SkeletonData::animationNames() const {
     std::vector<std::string> names;
     for (const std::unique_ptr<Animation>& animation : m_animations)

@@ -73,6 +73,8 @@ std::unique_ptr<SkeletonData> SkeletonFileReader::read(const json::Value& root) 
     readConstraints(root);
     if (const json::Value* skins = json::member(root, "skins"))
         readSkins(*skins);
+    if (const json::Value* events = json::member(root, "events"))
+        readEvents(*events);
     if (const json::Value* animations = json::member(root, "animations"))
         readAnimations(*animations, majorVersion(m_data->m_version) >= 4);
     return std::move(m_data);
@@ -106,6 +108,8 @@ void SkeletonFileReader::readSlots(const json::Value& slots) {
             throw MalformedSkeleton("slot bone not found");
         data.bone = static_cast<size_t>(bone);
         data.color = json::color(slot, "color", Color{});
+        if (json::member(slot, "dark"))
+            data.dark = json::color(slot, "dark", Color{});
         data.attachmentName = json::string(slot, "attachment", "");
         data.blend = blendMode(slot);
         m_data->m_slots.push_back(std::move(data));
@@ -152,8 +156,18 @@ void SkeletonFileReader::readSkin(const std::string& name, const json::Value& at
     }
 }
 
+void SkeletonFileReader::readEvents(const json::Value& events) {
+    for (const auto& event : json::requireObject(events).GetObject()) {
+        const json::Value& fields = event.value;
+        m_data->m_events.push_back({memberName(event.name), json::integer(fields, "int", 0),
+                                    json::number(fields, "float", 0), json::string(fields, "string", ""),
+                                    json::string(fields, "audio", ""), json::number(fields, "volume", 1),
+                                    json::number(fields, "balance", 0)});
+    }
+}
+
 void SkeletonFileReader::readAnimations(const json::Value& animations, bool absoluteCurves) {
-    const AnimationReader reader(*m_data, AnimationFormat{absoluteCurves, m_scale});
+    const AnimationReader reader(*m_data, AnimationFormat{absoluteCurves, m_scale}, m_log);
     for (const auto& animation : json::requireObject(animations).GetObject())
         m_data->m_animations.push_back(reader.read(memberName(animation.name), animation.value));
 }

@@ -26,6 +26,7 @@ private:
     void readConstraints(const json::Value& root);
     void readSkins(const json::Value& skins);
     void readSkin(const std::string& name, const json::Value& attachments, AttachmentReader& reader);
+    void readEvents(const json::Value& events);
     void readAnimations(const json::Value& animations, bool absoluteCurves);
     [[nodiscard]] Skin* findSkin(const std::string& name) const;
 

@@ -134,11 +134,8 @@ std::vector<std::vector<Vec2>> SlotClipper::convexPieces(std::vector<Vec2> polyg
     return joinedWhileConvex(ears(std::move(polygon)));
 }
 
-void SlotClipper::start(std::span<const Vec2> polygon, const std::string& endSlot) {
-    if (m_clipping)
-        return;
+void SlotClipper::start(std::span<const Vec2> polygon) {
     m_clipping = true;
-    m_endSlot = endSlot;
     m_pieces.clear();
     for (const std::vector<Vec2>& corners : convexPieces({polygon.begin(), polygon.end()}))
         m_pieces.emplace_back(corners);
@@ -172,11 +169,6 @@ std::vector<ClippedMesh> SlotClipper::clip(std::span<const Vec2> positions, std:
     if (meshes.back().indices.empty())
         meshes.pop_back();
     return meshes;
-}
-
-void SlotClipper::slotDrawn(const std::string& slot) {
-    if (m_clipping && slot == m_endSlot)
-        stop();
 }
 
 void SlotClipper::stop() {

@@ -14,8 +14,14 @@ float TrackEntry::animationTime() const {
     if (!loop)
         return static_cast<float>(std::min(trackTime, duration));
     // Within the tolerance of the frame clock, a loop that has just come round starts again at 0.
-    const double wrapped = std::fmod(trackTime + 1e-6, duration) - 1e-6;
+    const double wrapped = std::fmod(trackTime + kTolerance, duration) - kTolerance;
     return static_cast<float>(std::max(wrapped, 0.0));
+}
+
+float TrackEntry::mixFraction() const {
+    if (!mixingFrom || mixDuration <= 0)
+        return 1;
+    return static_cast<float>(std::min(1.0, mixTime / mixDuration));
 }
 
 }  // namespace skeleton

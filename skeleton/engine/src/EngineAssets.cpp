@@ -10,8 +10,8 @@ namespace skeleton {
 EngineAssets::EngineAssets(engine::Engine& engine)
     : m_events(engine.events()), m_files(engine.files()), m_pages(engine.images()), m_log(engine.log()) {}
 
-std::unique_ptr<Atlas> EngineAssets::loadAtlas(const std::string& file) {
-    std::unique_ptr<Atlas> atlas = Atlas::load(file, m_files, m_pages, &m_log);
+std::unique_ptr<Atlas> EngineAssets::loadAtlas(const std::string& file, PageAlpha alpha) {
+    std::unique_ptr<Atlas> atlas = Atlas::load(file, m_files, m_pages, &m_log, alpha);
     if (!atlas)
         reportMissing("atlas", file);
     return atlas;

@@ -13,20 +13,32 @@ void EnginePages::load(const AtlasPage& page) {
 
 engine::Image* EnginePages::image(const AtlasPage& page, bool premultiplied) {
     engine::Image* image = m_images.image(page.imageFile);
-    return image && premultiplied ? straightAlphaCopy(*image) : image;
+    if (!image || !premultiplied)
+        return image;
+    return cachedCopy(*image, " (straight alpha)",
+                      [](std::vector<uint8_t>& pixels) { engine::unpremultiply(pixels); });
 }
 
-engine::Image* EnginePages::straightAlphaCopy(const engine::Image& premultiplied) {
-    const std::string name = premultiplied.name() + " (straight alpha)";
+engine::Image* EnginePages::invertedCopy(const engine::Image& page) {
+    return cachedCopy(page, " (inverted)", [](std::vector<uint8_t>& pixels) {
+        for (size_t i = 0; i < pixels.size(); ++i)
+            if (i % 4 != 3)
+                pixels[i] = static_cast<uint8_t>(255 - pixels[i]);
+    });
+}
+
+template <typename Change>
+engine::Image* EnginePages::cachedCopy(const engine::Image& image, const char* suffix, Change change) {
+    const std::string name = image.name() + suffix;
     if (engine::Image* made = m_images.cached(name))
         return made;
-    std::vector<uint8_t> pixels = m_images.pixelsOf(premultiplied);
-    engine::unpremultiply(pixels);
-    const engine::RefPtr<engine::Image> straight(
-        new engine::Image(name, premultiplied.width(), premultiplied.height(), std::move(pixels)));
-    straight->release();  // the RefPtr holds the creator's reference alone
-    m_images.addImage(name, straight.get());
-    return straight.get();
+    std::vector<uint8_t> pixels = m_images.pixelsOf(image);
+    change(pixels);
+    const engine::RefPtr<engine::Image> copy(
+        new engine::Image(name, image.width(), image.height(), std::move(pixels)));
+    copy->release();  // the RefPtr holds the creator's reference alone
+    m_images.addImage(name, copy.get());
+    return copy.get();
 }
 
 }  // namespace skeleton

@@ -44,9 +44,9 @@ SkeletonNode* SkeletonNode::started(SkeletonNode* node) {
 }
 
 SkeletonNode* SkeletonNode::createWithFiles(const std::string& jsonFile, const std::string& atlasFile,
-                                            float scale) {
+                                            float scale, PageAlpha pages) {
     auto* node = new SkeletonNode();
-    node->m_ownedAtlas = node->m_assets.loadAtlas(atlasFile);
+    node->m_ownedAtlas = node->m_assets.loadAtlas(atlasFile, pages);
     if (node->m_ownedAtlas)
         node->m_ownedData = node->m_assets.readSkeleton(jsonFile, node->m_ownedAtlas.get(), scale);
     node->useData(node->m_ownedData.get(), node->m_ownedAtlas.get());
@@ -73,11 +73,13 @@ void SkeletonNode::useData(const SkeletonData* data, const Atlas* atlas) {
 
 void SkeletonNode::holdPages() {
     m_pageImages.clear();
+    m_darkPages.clear();
     for (size_t page = 0; m_atlas && page < m_atlas->pages().size(); ++page) {
         const AtlasPage& shown = m_atlas->pages()[page];
         m_pageImages.emplace_back(
             m_assets.pages().image(shown, shown.premultipliedAlpha || m_premultipliedAlpha));
     }
+    m_darkPages.resize(m_pageImages.size());
 }
 
 void SkeletonNode::setPremultipliedAlpha(bool premultiplied) {
@@ -91,6 +93,14 @@ bool SkeletonNode::setAnimation(size_t track, const std::string& name, bool loop
 
 bool SkeletonNode::addAnimation(size_t track, const std::string& name, bool loop, float delay) {
     return m_state.addAnimation(track, name, loop, delay);
+}
+
+void SkeletonNode::setDefaultMix(float seconds) {
+    m_state.setDefaultMix(seconds);
+}
+
+bool SkeletonNode::setMix(const std::string& from, const std::string& to, float seconds) {
+    return m_state.setMix(from, to, seconds);
 }
 
 void SkeletonNode::clearTrack(size_t track) {
@@ -144,12 +154,14 @@ void SkeletonNode::draw(engine::DrawList& list, const engine::AffineTransform& w
     const Color tint{m_color.r / 255.0f, m_color.g / 255.0f, m_color.b / 255.0f, m_opacity / 255.0f};
     for (size_t index : m_skeleton->drawOrder()) {
         const Slot& slot = m_skeleton->slots()[index];
-        if (const auto* clip = dynamic_cast<const ClippingAttachment*>(slot.attachment()))
+        if (const ClippingAttachment* clip = m_clips.enter(slot))
             startClipping(*clip, slot, world);
         else
             drawSlot(slot, tint, list, world);
-        m_clipper.slotDrawn(slot.data().name);
+        if (m_clips.leave(slot))
+            m_clipper.stop();
     }
+    m_clips.reset();
     m_clipper.stop();
 }
 
@@ -163,17 +175,20 @@ void SkeletonNode::drawSlot(const Slot& slot, const Color& tint, engine::DrawLis
     const Color color = tint * slot.color() * shown.color();
     if (color.a <= 0)
         return;
-    shown.computeWorldVertices(m_skeleton->bones(), slot, m_scratch);
     const AtlasRegion* region = shown.region();
-    const engine::Image* image =
-        region && region->page < m_pageImages.size() ? m_pageImages[region->page].get() : nullptr;
+    const engine::Image* image = region ? pageImage(region->page) : nullptr;
+    // The page's "missing" event told the story when the atlas was read.
+    if (region && !image)
+        return;
+    const engine::Image* darkImage = region ? darkPage(slot, region->page) : nullptr;
+    shown.computeWorldVertices(m_skeleton->bones(), slot, m_scratch);
     const engine::Color4 vertexColor{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     if (!m_clipper.isClipping()) {
         engine::TriangleMesh mesh{image, {}, shown.triangles(), engineBlend(slot.data().blend)};
         for (size_t i = 0; i < m_scratch.size(); ++i)
             mesh.vertices.push_back(
                 {world.apply(engineVec(m_scratch[i])), engineVec(shown.uvs()[i]), vertexColor});
-        list.add(std::move(mesh));
+        addPasses(std::move(mesh), darkImage, slot, list);
         return;
     }
     placeScratch(world);
@@ -182,15 +197,48 @@ void SkeletonNode::drawSlot(const Slot& slot, const Color& tint, engine::DrawLis
         mesh.vertices.reserve(clipped.vertices.size());
         for (const TexturedVertex& vertex : clipped.vertices)
             mesh.vertices.push_back({engineVec(vertex.position), engineVec(vertex.uv), vertexColor});
-        list.add(std::move(mesh));
+        addPasses(std::move(mesh), darkImage, slot, list);
     }
+}
+
+const engine::Image* SkeletonNode::pageImage(size_t page) const {
+    return page < m_pageImages.size() ? m_pageImages[page].get() : nullptr;
+}
+
+const engine::Image* SkeletonNode::darkPage(const Slot& slot, size_t page) {
+    const std::optional<Color>& dark = slot.dark();
+    const BlendMode blend = slot.data().blend;
+    if (!dark || (dark->r <= 0 && dark->g <= 0 && dark->b <= 0) ||
+        (blend != BlendMode::Normal && blend != BlendMode::Additive))
+        return nullptr;
+    if (!m_darkPages[page])
+        m_darkPages[page] = m_assets.pages().invertedCopy(*m_pageImages[page]);
+    return m_darkPages[page].get();
+}
+
+// The dark pass is drawn after the light one, adding, so that what shows is light * colour + dark *
+// (1 - colour) at the light pass's alpha.
+void SkeletonNode::addPasses(engine::TriangleMesh mesh, const engine::Image* darkImage, const Slot& slot,
+                             engine::DrawList& list) {
+    if (!darkImage) {
+        list.add(std::move(mesh));
+        return;
+    }
+    engine::TriangleMesh dark = mesh;
+    dark.image = darkImage;
+    dark.blend = engine::BlendMode::Additive;
+    const Color& colour = *slot.dark();
+    for (engine::MeshVertex& vertex : dark.vertices)
+        vertex.color = {toByte(colour.r), toByte(colour.g), toByte(colour.b), vertex.color.a};
+    list.add(std::move(mesh));
+    list.add(std::move(dark));
 }
 
 void SkeletonNode::startClipping(const ClippingAttachment& clip, const Slot& slot,
                                  const engine::AffineTransform& world) {
     clip.computeWorldVertices(m_skeleton->bones(), slot, m_scratch);
     placeScratch(world);
-    m_clipper.start(m_scratch, clip.endSlot());
+    m_clipper.start(m_scratch);
 }
 
 void SkeletonNode::placeScratch(const engine::AffineTransform& world) {

@@ -22,30 +22,16 @@ constexpr const char* kJson = R"({"bones": [{"name": "root", "x": 1, "y": 2}],
         "push": {"bones": {"root": {"translate": [{"x": 100, "y": 0}]}}}
     }})";
 
-class AnimationStateTest : public ::testing::Test {
+class AnimationStateTest : public test::PlayedSkeletonTest {
 protected:
-    AnimationStateTest()
-        : m_data(SkeletonJsonReader(nullptr).readText(kJson)),
-          m_skeleton(*m_data),
-          m_state(m_data.get(), &m_log) {}
+    AnimationStateTest() : PlayedSkeletonTest(kJson, kDt) {}
 
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            m_state.update(kDt);
-            m_state.apply(m_skeleton);
-        }
-    }
     [[nodiscard]] std::string playing(size_t track = 0) const {
         const TrackEntry* entry = m_state.current(track);
         return entry ? entry->animation->name() : "";
     }
     [[nodiscard]] float x() const { return m_skeleton.bones()[0].local().x; }
     [[nodiscard]] float y() const { return m_skeleton.bones()[0].local().y; }
-
-    test::LogLines m_log;
-    std::unique_ptr<SkeletonData> m_data;
-    Skeleton m_skeleton;
-    AnimationState m_state;
 };
 
 TEST_F(AnimationStateTest, QueueOfThreePlaysThroughFrameByFrame) {

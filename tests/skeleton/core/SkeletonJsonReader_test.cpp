@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "skeleton/Atlas.h"
+#include "skeleton/BoundingBoxAttachment.h"
 #include "skeleton/MeshAttachment.h"
 #include "skeleton/RegionAttachment.h"
 #include "skeleton/Skeleton.h"
@@ -234,8 +235,8 @@ TEST_F(SkeletonJsonReaderTest, ReadsSkinsInBothFormsWithMeshes) {
     for (const SkeletonData* data : {objectForm.get(), arrayForm.get()}) {
         ASSERT_TRUE(data);
         const Skin& skin = *data->defaultSkin();
-        EXPECT_EQ(skin.size(), 3u);
-        EXPECT_FALSE(skin.attachment(0, "box"));
+        EXPECT_EQ(skin.size(), 4u);
+        EXPECT_TRUE(dynamic_cast<const BoundingBoxAttachment*>(skin.attachment(0, "box")));
         const auto* linked = dynamic_cast<const MeshAttachment*>(skin.attachment(0, "linked"));
         ASSERT_TRUE(linked);
         EXPECT_EQ(linked->geometry().positions.size(), 3u);

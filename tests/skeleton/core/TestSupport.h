@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ExternalExports.h"
+#include "skeleton/AnimationState.h"
 #include "skeleton/AtlasPage.h"
 #include "skeleton/FileReader.h"
 #include "skeleton/LogSink.h"
@@ -63,6 +66,27 @@ public:
 
 private:
     std::vector<std::string> m_lines;
+};
+
+// Skeleton text read without an atlas, posed by an animation state frame by frame.
+class PlayedSkeletonTest : public ::testing::Test {
+protected:
+    PlayedSkeletonTest(const char* json, float dt)
+        : m_data(readSkeleton(json)), m_skeleton(*m_data), m_state(m_data.get(), &m_log), m_dt(dt) {}
+
+    // count frames: the tracks advanced, then applied.
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            m_state.update(m_dt);
+            m_state.apply(m_skeleton);
+        }
+    }
+
+    LogLines m_log;  // before the state, which writes to it
+    std::unique_ptr<SkeletonData> m_data;
+    Skeleton m_skeleton;
+    AnimationState m_state;
+    float m_dt;
 };
 
 // A folder of its own for files a test writes, removed afterwards.

@@ -93,18 +93,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"NoArea", "0, 0, 50, 50, 100, 100", 3, 0}),
     [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.what); });
 
-// Without an end slot the clip lasts to the last slot.
-TEST(ClippingEndTest, WithoutAnEndSlotClipsEverySlotAfterIt) {
+struct EndCase {
+    const char* end;
+    bool afterClipped;
+};
+
+// The clip ends after its end slot, never on its own slot: ending on "square" leaves "after" whole; ending
+// on its own slot, on a slot never met or on none, it lasts to the last slot.
+TEST(ClippingEndTest, TheClipEndsAfterItsEndSlotButNeverOnItsOwn) {
     engine::Engine engine;
-    const std::unique_ptr<SkeletonData> data =
-        SkeletonJsonReader(nullptr).readText(skeletonJson("0, 0, 100, 0, 0, 100", 3, ""));
-    ASSERT_TRUE(data);
-    const engine::RefPtr<SkeletonNode> node(SkeletonNode::createWithData(data.get(), nullptr));
-    engine::DrawList list;
-    node->draw(list, {});
-    ASSERT_EQ(list.commands().size(), 2u);
-    for (const engine::DrawCommand& command : list.commands())
-        EXPECT_NEAR(area(std::get<engine::TriangleMesh>(command)), 5000, 0.05f);
+    const EndCase cases[] = {
+        {"square", false}, {"after", true}, {"clip", true}, {"nowhere", true}, {"", true}};
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.end);
+        const std::unique_ptr<SkeletonData> data =
+            SkeletonJsonReader(nullptr).readText(skeletonJson("0, 0, 100, 0, 0, 100", 3, c.end));
+        ASSERT_TRUE(data);
+        const engine::RefPtr<SkeletonNode> node(SkeletonNode::createWithData(data.get(), nullptr));
+        for (int frame = 0; frame < 2; ++frame) {
+            engine::DrawList list;
+            node->draw(list, {});
+            ASSERT_EQ(list.commands().size(), 2u);
+            EXPECT_NEAR(area(std::get<engine::TriangleMesh>(list.commands()[0])), 5000, 0.05f);
+            EXPECT_NEAR(area(std::get<engine::TriangleMesh>(list.commands()[1])),
+                        c.afterClipped ? 5000 : 10000, 0.05f);
+        }
+    }
 }
 
 }  // namespace

@@ -46,10 +46,11 @@ protected:
         SDL_FreeSurface(surface);
     }
     // A node of the skeleton and atlas texts, written as "s.json" and "s.atlas".
-    engine::RefPtr<SkeletonNode> node(const std::string& json, const std::string& atlas) const {
+    engine::RefPtr<SkeletonNode> node(const std::string& json, const std::string& atlas,
+                                      PageAlpha pages = PageAlpha::AsWritten) const {
         const std::string atlasFile = m_folder.write("s.atlas", atlas);
         return engine::RefPtr<SkeletonNode>(
-            SkeletonNode::createWithFiles(m_folder.write("s.json", json), atlasFile));
+            SkeletonNode::createWithFiles(m_folder.write("s.json", json), atlasFile, 1, pages));
     }
     // list drawn into a width x height picture over a transparent background, its pages decoded first.
     Picture picture(const engine::DrawList& list, int width, int height) {
@@ -119,6 +120,7 @@ std::string dotSkeleton(const std::string& slotFields = "") {
 struct AlphaCase {
     const char* what;
     const char* atlas;
+    PageAlpha loaded;  // how the atlas was loaded
     bool premultipliedSetting;
     Color4 overWhite;
 };
@@ -134,21 +136,28 @@ class PremultipliedPageTest : public SkeletonPictureTest, public ::testing::With
 // pixel comes out murky (191, 127, 127).
 TEST_P(PremultipliedPageTest, DrawsThePixelAsItsAtlasOrTheSettingSays) {
     writePage("page.png", 1, {{128, 0, 0, 128}});
-    const engine::RefPtr<SkeletonNode> skeleton = node(dotSkeleton(), GetParam().atlas);
+    const engine::RefPtr<SkeletonNode> skeleton = node(dotSkeleton(), GetParam().atlas, GetParam().loaded);
     skeleton->setPremultipliedAlpha(GetParam().premultipliedSetting);
     EXPECT_TRUE(near(over({255, 255, 255, 255}, *skeleton).atPoint(20, 20), GetParam().overWhite));
 }
 
 constexpr const char* kNewStyle = "page.png\nsize: 1, 1\npma: true\ndot\n  bounds: 0, 0, 1, 1\n";
+constexpr const char* kStraightNewStyle = "page.png\nsize: 1, 1\ndot\n  bounds: 0, 0, 1, 1\n";
 constexpr const char* kOldStyle =
     "\npage.png\nsize: 1, 1\nformat: RGBA8888\nfilter: Linear, Linear\nrepeat: none\n"
     "dot\n  rotate: false\n  xy: 0, 0\n  size: 1, 1\n  orig: 1, 1\n  offset: 0, 0\n  index: -1\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PremultipliedPageTest,
-    ::testing::Values(AlphaCase{"FlaggedPage", kNewStyle, false, {255, 127, 127, 255}},
-                      AlphaCase{"OldStylePageWithTheSetting", kOldStyle, true, {255, 127, 127, 255}},
-                      AlphaCase{"OldStylePageAlone", kOldStyle, false, {191, 127, 127, 255}}),
+    ::testing::Values(
+        AlphaCase{"FlaggedPage", kNewStyle, PageAlpha::AsWritten, false, {255, 127, 127, 255}},
+        AlphaCase{"OldStylePageWithTheSetting", kOldStyle, PageAlpha::AsWritten, true, {255, 127, 127, 255}},
+        AlphaCase{"OldStylePageLoadedPremultiplied",
+                  kOldStyle,
+                  PageAlpha::Premultiplied,
+                  false,
+                  {255, 127, 127, 255}},
+        AlphaCase{"OldStylePageAlone", kOldStyle, PageAlpha::AsWritten, false, {191, 127, 127, 255}}),
     [](const ::testing::TestParamInfo<AlphaCase>& info) { return std::string(info.param.what); });
 
 struct BlendCase {
@@ -176,30 +185,77 @@ TEST_F(SkeletonPictureTest, SlotsBlendAsTheirFileSays) {
     }
 }
 
-struct TintBlackCase {
+struct DarkCase {
+    const char* what;
+    Color4 pixel;  // of the page, as written
+    const char* atlas;
+    const char* blend;
+    Color4 background;
+    Color4 expected;
+};
+
+// The page is mid grey, the slot's light colour red and its dark colour blue: black in the page turns
+// blue, white red, and the grey half of each, (128, 0, 127). Half-transparent grey on a premultiplied
+// page shows that over white at half alpha. Adding, the same adds to the background; multiplying, the
+// light colour alone multiplies it.
+TEST_F(SkeletonPictureTest, TintBlackTurnsThePagesBlackIntoTheDarkColour) {
+    constexpr Color4 kGrey{128, 128, 128, 255};
+    constexpr Color4 kWhite{255, 255, 255, 255};
+    const std::vector<DarkCase> cases = {
+        {"straight page", kGrey, kStraightNewStyle, "normal", kWhite, {128, 0, 127, 255}},
+        {"premultiplied page", {64, 64, 64, 128}, kNewStyle, "normal", kWhite, {191, 127, 191, 255}},
+        {"additive", kGrey, kStraightNewStyle, "additive", {100, 100, 100, 255}, {228, 100, 227, 255}},
+        {"multiply", kGrey, kStraightNewStyle, "multiply", kWhite, {128, 0, 0, 255}},
+    };
+    for (const DarkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A page of its own: the image cache keeps the one it read by name.
+        const std::string page = std::string(c.what) + ".png";
+        writePage(page, 1, {c.pixel});
+        std::string atlas = c.atlas;
+        atlas.replace(0, atlas.find('\n'), page);
+        const engine::RefPtr<SkeletonNode> skeleton =
+            node(dotSkeleton(std::string(R"(, "color": "ff0000ff", "dark": "0000ff", "blend": ")") + c.blend +
+                             "\""),
+                 atlas);
+        EXPECT_TRUE(near(over(c.background, *skeleton).atPoint(20, 20), c.expected));
+    }
+}
+
+struct TintBlackKeyCase {
     const char* version;
     const char* timeline;
 };
 
-// Our renderer tints with one colour: a slot's dark colour is not drawn, its light colour alone is, and
-// nothing is filled with the dark one. Setup pose red, then the keyed light colour blue.
-TEST_F(SkeletonPictureTest, TintBlackDrawsTheLightColourAlone) {
-    writePage("page.png", 1, {{255, 255, 255, 255}});
-    const std::vector<TintBlackCase> cases = {
+// Keyed at half a second: light blue and dark white make the grey page (127, 127, 255).
+TEST_F(SkeletonPictureTest, TwoColourKeysTintBothColours) {
+    writePage("page.png", 1, {{128, 128, 128, 255}});
+    const std::vector<TintBlackKeyCase> cases = {
         {"3.8.99", R"("twoColor": [{"time": 0.5, "light": "0000ffff", "dark": "ffffff"}])"},
         {"4.1.20", R"("rgba2": [{"time": 0.5, "light": "0000ffff", "dark": "ffffff"}])"},
+        {"4.1.20", R"("rgb2": [{"time": 0.5, "light": "0000ff", "dark": "ffffff"}])"},
     };
-    for (const TintBlackCase& c : cases) {
-        SCOPED_TRACE(c.version);
+    for (const TintBlackKeyCase& c : cases) {
+        SCOPED_TRACE(c.timeline);
         std::string json = dotSkeleton(R"(, "color": "ff0000ff", "dark": "00ff00")");
         json.insert(1, std::string(R"("skeleton": {"spine": ")") + c.version +
                            R"("}, "animations": {"flash": {"slots": {"dot": {)" + c.timeline + "}}}}, ");
-        const engine::RefPtr<SkeletonNode> skeleton = node(json, kNewStyle);
-        EXPECT_TRUE(near(over({200, 200, 200, 255}, *skeleton).atPoint(20, 20), kRed));
+        const engine::RefPtr<SkeletonNode> skeleton = node(json, kStraightNewStyle);
+        EXPECT_TRUE(near(over({200, 200, 200, 255}, *skeleton).atPoint(20, 20), {128, 127, 0, 255}));
         ASSERT_TRUE(skeleton->setAnimation(0, "flash", false));
         skeleton->update(0.5f);
-        EXPECT_TRUE(near(over({200, 200, 200, 255}, *skeleton).atPoint(20, 20), {0, 0, 255, 255}));
+        EXPECT_TRUE(near(over({200, 200, 200, 255}, *skeleton).atPoint(20, 20), {127, 127, 255, 255}));
     }
+}
+
+// The page was never written: its region is left out rather than drawn as a white square.
+TEST_F(SkeletonPictureTest, AttachmentsOfAMissingPageAreLeftOut) {
+    const engine::RefPtr<SkeletonNode> skeleton = node(dotSkeleton(), kStraightNewStyle);
+    ASSERT_TRUE(skeleton->skeleton());
+    engine::DrawList list;
+    skeleton->draw(list, {});
+    EXPECT_TRUE(list.commands().empty());
+    EXPECT_TRUE(near(over({0, 0, 255, 255}, *skeleton).atPoint(20, 20), {0, 0, 255, 255}));
 }
 
 struct ExportCase {

@@ -15,6 +15,10 @@ class FileReader;
 class LogSink;
 class PageLoader;
 
+// How a loaded atlas's pages hold their colours: as their "pma" lines say, or premultiplied by alpha
+// whatever they say (for old-style atlases, which have no such line, of pages packed premultiplied).
+enum class PageAlpha { AsWritten, Premultiplied };
+
 // A texture atlas in the libGDX text format, old style (starts with a blank line) or newer ("bounds:").
 // Owns its page and region records; the page images stay with whoever loaded them.
 class Atlas {
@@ -26,7 +30,7 @@ public:
     // it. Null (with the line "Error reading atlas file." to log, which may be null) when the file cannot
     // be read, holds more than kMostFileBytes or is malformed.
     static std::unique_ptr<Atlas> load(const std::string& file, const FileReader& files, PageLoader& pages,
-                                       LogSink* log);
+                                       LogSink* log, PageAlpha alpha = PageAlpha::AsWritten);
     // Parses atlas text; folder is put before page names ("" or ending in '/'). Null when malformed.
     static std::unique_ptr<Atlas> parse(std::string_view text, const std::string& folder);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 
 #include "skeleton/Keyframes.h"
@@ -7,22 +9,33 @@
 
 namespace skeleton {
 
-// A timeline of interpolated values.
+// A timeline of interpolated values, each channel keying one value of the pose.
 class CurveTimeline : public Timeline {
 public:
-    static constexpr size_t kMaxChannels = 6;
+    static constexpr size_t kMaxChannels = 7;
 
-    void apply(Skeleton& skeleton, float time, BeforeFirstKey before) const final;
+    void apply(Skeleton& skeleton, float time, const TimelineMix& mix) const final;
+    void resetToSetup(Skeleton& skeleton) const override;
     [[nodiscard]] float duration() const final { return m_keyframes.duration(); }
     [[nodiscard]] const Keyframes& keyframes() const { return m_keyframes; }
 
 protected:
+    // What a channel's keyed values stand for.
+    enum class Keyed : uint8_t {
+        Value,
+        OffsetFromSetup,
+        FactorOfSetup,
+        AngleFromSetup,  // an offset, mixed the shorter way round
+    };
+
     explicit CurveTimeline(Keyframes keyframes);
-    // One value a channel, at a time at or after the first key.
-    virtual void applyValues(Skeleton& skeleton, std::span<const float> values) const = 0;
+    // The pose's values that the channels key, and their setup values, one a channel.
+    virtual void bind(Skeleton& skeleton, std::span<float*> values, std::span<float> setup) const = 0;
+    void setKeyed(size_t channel, Keyed keyed) { m_keyed[channel] = keyed; }
 
 private:
     Keyframes m_keyframes;
+    std::array<Keyed, kMaxChannels> m_keyed{};
 };
 
 }  // namespace skeleton

@@ -21,8 +21,9 @@ public:
     DeformTimeline(size_t slot, const Attachment& attachment, Keyframes curve,
                    std::vector<std::vector<Vec2>> offsets);
 
-    void apply(Skeleton& skeleton, float time, BeforeFirstKey before) const override;
+    void apply(Skeleton& skeleton, float time, const TimelineMix& mix) const override;
     void resetToSetup(Skeleton& skeleton) const override;
+    void addProperties(std::vector<PropertyId>& out) const override;
     [[nodiscard]] float duration() const override { return m_curve.duration(); }
 
 private:

@@ -17,8 +17,9 @@ public:
 
     explicit DrawOrderTimeline(std::vector<Frame> frames);
 
-    void apply(Skeleton& skeleton, float time, BeforeFirstKey before) const override;
+    void apply(Skeleton& skeleton, float time, const TimelineMix& mix) const override;
     void resetToSetup(Skeleton& skeleton) const override;
+    void addProperties(std::vector<PropertyId>& out) const override;
     [[nodiscard]] float duration() const override;
 
 private:

@@ -21,8 +21,9 @@ public:
     // One switches a frame of keyframes.
     IkConstraintTimeline(size_t constraint, Keyframes keyframes, std::vector<Switches> switches);
 
-    void apply(Skeleton& skeleton, float time, BeforeFirstKey before) const override;
+    void apply(Skeleton& skeleton, float time, const TimelineMix& mix) const override;
     void resetToSetup(Skeleton& skeleton) const override;
+    void addProperties(std::vector<PropertyId>& out) const override;
     [[nodiscard]] float duration() const override { return m_keyframes.duration(); }
 
 private:

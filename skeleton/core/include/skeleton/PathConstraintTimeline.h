@@ -10,14 +10,14 @@ namespace skeleton {
 enum class PathProperty { Position, Spacing, MixRotate, MixX, MixY };
 
 // Keys one path constraint's position, spacing or mixes, one property a channel.
-class PathConstraintTimeline : public CurveTimeline {
+class PathConstraintTimeline final : public CurveTimeline {
 public:
     PathConstraintTimeline(size_t constraint, std::vector<PathProperty> properties, Keyframes keyframes);
 
-    void resetToSetup(Skeleton& skeleton) const override;
+    void addProperties(std::vector<PropertyId>& out) const override;
 
 private:
-    void applyValues(Skeleton& skeleton, std::span<const float> values) const override;
+    void bind(Skeleton& skeleton, std::span<float*> values, std::span<float> setup) const override;
 
     size_t m_constraint;
     std::vector<PathProperty> m_properties;

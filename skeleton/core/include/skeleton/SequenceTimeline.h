@@ -26,8 +26,9 @@ public:
 
     SequenceTimeline(size_t slot, const SequenceAttachment& attachment, std::vector<Frame> frames);
 
-    void apply(Skeleton& skeleton, float time, BeforeFirstKey before) const override;
+    void apply(Skeleton& skeleton, float time, const TimelineMix& mix) const override;
     void resetToSetup(Skeleton& skeleton) const override;
+    void addProperties(std::vector<PropertyId>& out) const override;
     [[nodiscard]] float duration() const override;
     // The frame shown time seconds after the key, of count frames.
     [[nodiscard]] static int frameAfter(const Frame& key, float time, int count);

@@ -7,6 +7,7 @@
 #include "skeleton/Animation.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/BoneData.h"
+#include "skeleton/EventData.h"
 #include "skeleton/IkConstraintData.h"
 #include "skeleton/PathConstraintData.h"
 #include "skeleton/Skin.h"
@@ -35,12 +36,14 @@ public:
         return m_transformConstraints;
     }
     [[nodiscard]] const std::vector<PathConstraintData>& pathConstraints() const { return m_pathConstraints; }
+    [[nodiscard]] const std::vector<EventData>& events() const { return m_events; }
 
     // -1 when there is none of that name.
     [[nodiscard]] int findBone(const std::string& name) const;
     [[nodiscard]] int findSlot(const std::string& name) const;
     [[nodiscard]] const Skin* findSkin(const std::string& name) const;
     [[nodiscard]] const Animation* findAnimation(const std::string& name) const;
+    [[nodiscard]] const EventData* findEvent(const std::string& name) const;
     // In file order.
     [[nodiscard]] std::vector<std::string> animationNames() const;
 
@@ -60,6 +63,7 @@ private:
     std::vector<IkConstraintData> m_ikConstraints;
     std::vector<TransformConstraintData> m_transformConstraints;
     std::vector<PathConstraintData> m_pathConstraints;
+    std::vector<EventData> m_events;
     std::vector<std::unique_ptr<Animation>> m_animations;
 };
 

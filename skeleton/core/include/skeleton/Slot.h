@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "skeleton/Color.h"
@@ -15,12 +16,16 @@ class Bone;
 // which the skeleton and its data own.
 class Slot {
 public:
-    Slot(const SlotData& data, const Bone& bone) : m_data(&data), m_bone(&bone), m_color(data.color) {}
+    Slot(const SlotData& data, const Bone& bone)
+        : m_data(&data), m_bone(&bone), m_color(data.color), m_dark(data.dark) {}
 
     [[nodiscard]] const SlotData& data() const { return *m_data; }
     [[nodiscard]] const Bone& bone() const { return *m_bone; }
     [[nodiscard]] Color& color() { return m_color; }
     [[nodiscard]] const Color& color() const { return m_color; }
+    // The tint-black colour (see SlotData::dark); none for black.
+    [[nodiscard]] std::optional<Color>& dark() { return m_dark; }
+    [[nodiscard]] const std::optional<Color>& dark() const { return m_dark; }
     [[nodiscard]] const Attachment* attachment() const { return m_attachment; }
     // Another attachment drops what deform and sequence keys made of the one before.
     void setAttachment(const Attachment* attachment) {
@@ -48,6 +53,7 @@ private:
     const SlotData* m_data;
     const Bone* m_bone;
     Color m_color;
+    std::optional<Color> m_dark;
     const Attachment* m_attachment = nullptr;
     std::vector<Vec2> m_deform;
     int m_sequenceIndex = -1;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <vector>
 
 #include "skeleton/ClippedMesh.h"
@@ -10,9 +9,8 @@ namespace skeleton {
 
 class ConvexPiece;
 
-// Cuts what slots draw to a clipping polygon, from the clipping attachment's slot to its end slot. The
-// polygon may be concave: it is split into convex pieces, each of which keeps its own part of every
-// triangle. One clip at a time, as the format has it: a clipping attachment met while clipping is ignored.
+// Cuts what slots draw to a clipping polygon while a clip lasts (see ClipRange). The polygon may be
+// concave: it is split into convex pieces, each of which keeps its own part of every triangle.
 class SlotClipper {
 public:
     SlotClipper();
@@ -20,16 +18,13 @@ public:
     SlotClipper(const SlotClipper&) = delete;
     SlotClipper& operator=(const SlotClipper&) = delete;
 
-    // polygon: the clipping attachment's corners where they are drawn; endSlot: the name of the last slot
-    // clipped ("" for every slot after this one).
-    void start(std::span<const Vec2> polygon, const std::string& endSlot);
+    // polygon: the clipping attachment's corners where they are drawn.
+    void start(std::span<const Vec2> polygon);
     // While clipping: the triangles (three indices into positions and uvs a triangle, positions where they
     // are drawn) cut to the polygon, in as many meshes as their 16-bit indices need; none when nothing is
     // left.
     [[nodiscard]] std::vector<ClippedMesh> clip(std::span<const Vec2> positions, std::span<const Vec2> uvs,
                                                 std::span<const uint16_t> triangles);
-    // After the slot of that name was drawn: the clip ends there.
-    void slotDrawn(const std::string& slot);
     void stop();
     [[nodiscard]] bool isClipping() const { return m_clipping; }
 
@@ -38,7 +33,6 @@ public:
 
 private:
     bool m_clipping = false;
-    std::string m_endSlot;
     std::vector<ConvexPiece> m_pieces;
 };
 

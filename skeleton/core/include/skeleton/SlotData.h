@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "skeleton/BlendMode.h"
@@ -7,11 +8,13 @@
 
 namespace skeleton {
 
-// A slot of the setup pose: which bone carries it, its colour and its attachment (empty for none).
+// A slot of the setup pose: which bone carries it, its colours and its attachment (empty for none).
 struct SlotData {
     std::string name;
     size_t bone = 0;  // index in SkeletonData::bones()
     Color color;
+    // Tint black: what black in the attachments' images becomes (alpha unused); none for black.
+    std::optional<Color> dark;
     std::string attachmentName;
     BlendMode blend = BlendMode::Normal;
 };

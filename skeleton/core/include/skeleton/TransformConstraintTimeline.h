@@ -5,14 +5,14 @@
 namespace skeleton {
 
 // Keys one transform constraint's mixes, six channels in the order of TransformMix.
-class TransformConstraintTimeline : public CurveTimeline {
+class TransformConstraintTimeline final : public CurveTimeline {
 public:
     TransformConstraintTimeline(size_t constraint, Keyframes keyframes);
 
-    void resetToSetup(Skeleton& skeleton) const override;
+    void addProperties(std::vector<PropertyId>& out) const override;
 
 private:
-    void applyValues(Skeleton& skeleton, std::span<const float> values) const override;
+    void bind(Skeleton& skeleton, std::span<float*> values, std::span<float> setup) const override;
 
     size_t m_constraint;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "skeleton/Atlas.h"
 #include "skeleton/EngineFiles.h"
 #include "skeleton/EngineLog.h"
 #include "skeleton/EnginePages.h"
@@ -14,7 +15,6 @@ class EventHub;
 
 namespace skeleton {
 
-class Atlas;
 class SkeletonData;
 
 // Atlases and skeletons read for one engine: files through its file lookup, pages into its image cache,
@@ -26,7 +26,8 @@ public:
     explicit EngineAssets(engine::Engine& engine);
 
     // See Atlas::load; when null, "missing" {"kind": "atlas", "file"} too.
-    [[nodiscard]] std::unique_ptr<Atlas> loadAtlas(const std::string& file);
+    [[nodiscard]] std::unique_ptr<Atlas> loadAtlas(const std::string& file,
+                                                   PageAlpha alpha = PageAlpha::AsWritten);
     // See SkeletonJsonReader::read; when null, "missing" {"kind": "skeleton", "file"} too.
     [[nodiscard]] std::unique_ptr<SkeletonData> readSkeleton(const std::string& file, const Atlas* atlas,
                                                              float scale);

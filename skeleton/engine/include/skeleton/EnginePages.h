@@ -22,9 +22,15 @@ public:
     // in the cache beside the page, so that every node showing the page shares it. Null when the page's
     // image cannot be read.
     [[nodiscard]] engine::Image* image(const AtlasPage& page, bool premultiplied);
+    // An image of a page (as image() gives it) with its colours turned over, 255 less each and alpha
+    // kept, for tint black: drawn adding, tinted with a slot's dark colour, it adds what the dark colour
+    // makes of the page's black. Made once and kept in the cache as the straight-alpha copy is.
+    [[nodiscard]] engine::Image* invertedCopy(const engine::Image& page);
 
 private:
-    [[nodiscard]] engine::Image* straightAlphaCopy(const engine::Image& premultiplied);
+    // The copy of image that change makes of its pixels, kept in the cache under its name and suffix.
+    template <typename Change>
+    [[nodiscard]] engine::Image* cachedCopy(const engine::Image& image, const char* suffix, Change change);
 
     engine::ImageCache& m_images;
 };
