@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "core/SkeletonLoader.h"
-#include "engine/core/Engine.h"
-#include "engine/render/RenderTarget.h"
+#include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/RenderTarget.h"
 #include "engine/sdl/SdlDecoders.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/services/ImageCache.h"

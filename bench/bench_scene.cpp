@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "engine/actions/Action.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"

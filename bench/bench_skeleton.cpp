@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
 #include "skeleton/SkeletonJsonReader.h"

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
 #include "skeleton/Animation.h"

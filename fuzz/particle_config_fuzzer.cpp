@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "FuzzEngine.h"
+#include "engine/Engine.h"
 #include "engine/core/AffineTransform.h"
-#include "engine/core/Engine.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "FuzzEngine.h"
+#include "engine/Engine.h"
 #include "engine/core/AffineTransform.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/render/DrawList.h"

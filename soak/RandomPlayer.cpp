@@ -6,9 +6,9 @@
 
 #include "ButtonFinder.h"
 #include "PictureRenderer.h"
-#include "engine/core/Engine.h"
-#include "engine/input/InputDispatcher.h"
+#include "engine/Engine.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/InputDispatcher.h"
 #include "runner/Session.h"
 #include "runner/WindowSize.h"
 

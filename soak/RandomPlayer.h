@@ -5,7 +5,7 @@
 
 #include "engine/core/SeededRandom.h"
 #include "engine/core/Vec2.h"
-#include "engine/input/InputDispatcher.h"
+#include "engine/scene/InputDispatcher.h"
 
 namespace runner {
 class Session;

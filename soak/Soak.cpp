@@ -13,7 +13,7 @@
 #include "RandomPlayer.h"
 #include "SceneWatch.h"
 #include "core/SkeletonLoader.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/SeededRandom.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

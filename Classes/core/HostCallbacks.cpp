@@ -1,7 +1,7 @@
 #include "core/HostCallbacks.h"
 
 #include "core/SettingsKeys.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/FileLookup.h"
 #include "engine/services/SettingsStore.h"

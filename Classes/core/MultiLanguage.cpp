@@ -7,7 +7,7 @@
 #include "core/Globals.h"
 #include "core/HostBridge.h"
 #include "core/SettingsKeys.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/services/PlistValue.h"
 #include "engine/services/SettingsStore.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/SettingsStore.h"
 #include "skeleton/Atlas.h"

@@ -6,7 +6,7 @@
 
 #include "core/HostBridge.h"
 #include "core/HostClasses.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
 

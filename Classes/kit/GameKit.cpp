@@ -1,8 +1,8 @@
 #include "kit/GameKit.h"
 
 #include "core/Layout.h"
+#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Engine.h"
 #include "engine/core/RandomSource.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"

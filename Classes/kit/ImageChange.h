@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 
 // Swaps its target sprite's image for an image file, `duration` seconds after it starts. The swap rides
 // on a sequence of the target's own, so it still lands when this action is stopped early; only stopping

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/actions/Action.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Action.h"
 
 // The zero-length actions that set one property of their target from a stored value when they start.
 // class X : public NodeValueAction<X> supplies static void apply(engine::Node& target, uint32_t value).

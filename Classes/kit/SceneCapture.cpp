@@ -1,13 +1,13 @@
 #include "kit/SceneCapture.h"
 
 #include "core/demoClass.h"
+#include "engine/Engine.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Engine.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RenderTarget.h"
 #include "engine/services/ImageCache.h"
 
 namespace {

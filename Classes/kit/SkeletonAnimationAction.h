@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 
 namespace skeleton {
 class SkeletonNode;

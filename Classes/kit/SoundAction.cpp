@@ -1,7 +1,7 @@
 #include "kit/SoundAction.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Engine.h"
 #include "engine/scene/Node.h"
 
 SoundAction* SoundAction::create(const std::string& file, float duration, int loop) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 
 // Plays a sound effect when it starts and cuts it when it stops, so the effect is heard for at most the
 // action's duration; inside a repeat it restarts from its beginning at every pass.

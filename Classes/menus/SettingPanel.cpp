@@ -4,12 +4,12 @@
 
 #include "core/Globals.h"
 #include "core/Layout.h"
+#include "engine/Engine.h"
 #include "engine/actions/EaseBackOut.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"

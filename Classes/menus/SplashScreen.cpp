@@ -1,6 +1,6 @@
 #include "menus/SplashScreen.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "menus/Main_Screen.h"

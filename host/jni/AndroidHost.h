@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "jni/JniHostBridge.h"
 #include "jni/MainLoopQueue.h"
 

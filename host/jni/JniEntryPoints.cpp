@@ -6,8 +6,8 @@
 
 #include "core/AppDelegate.h"
 #include "core/HostCallbacks.h"
-#include "engine/core/Engine.h"
-#include "engine/input/InputDispatcher.h"
+#include "engine/Engine.h"
+#include "engine/scene/InputDispatcher.h"
 #include "jni/AndroidHost.h"
 #include "jni/JniText.h"
 

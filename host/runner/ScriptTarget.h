@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Vec2.h"
-#include "engine/input/InputDispatcher.h"
+#include "engine/scene/InputDispatcher.h"
 
 namespace runner {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/InputDispatcher.h"
 #include "engine/sdl/SdlDecoders.h"
 #include "engine/services/PngWriter.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "runner/FrameTimes.h"
 #include "runner/GameEntry.h"
 #include "runner/ScriptTarget.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/input/InputDispatcher.h"
 #include "engine/render/PictureArea.h"
+#include "engine/scene/InputDispatcher.h"
 #include "runner/FullScreen.h"
 
 struct SDL_Window;

@@ -1,6 +1,6 @@
 #include "web/WebHostBridge.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/FileLookup.h"
 #include "web/PageScript.h"

@@ -1,10 +1,10 @@
-#include "engine/render/RenderTarget.h"
+#include "engine/scene/RenderTarget.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/render/Image.h"
 #include "engine/render/Pixels.h"

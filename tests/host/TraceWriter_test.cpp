@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "TempFolder.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Director.h"
 
 namespace runner {

@@ -4,10 +4,10 @@
 
 #include "core/Globals.h"
 #include "core/Layout.h"
+#include "engine/Engine.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Engine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"

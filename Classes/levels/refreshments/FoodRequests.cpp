@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Layout.h"
+#include "engine/Engine.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/EaseBackIn.h"
@@ -12,7 +13,6 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"

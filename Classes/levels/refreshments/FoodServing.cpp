@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/Layout.h"
+#include "engine/Engine.h"
 #include "engine/actions/Place.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputDispatcher.h"
+#include "engine/scene/InputDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"

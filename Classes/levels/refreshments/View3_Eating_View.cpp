@@ -4,7 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/Layout.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "kit/ParticleSetup.h"

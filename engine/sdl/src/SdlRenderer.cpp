@@ -8,7 +8,7 @@
 #include <span>
 #include <variant>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/ConvexClipper.h"
 #include "engine/render/Image.h"

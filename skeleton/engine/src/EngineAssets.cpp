@@ -1,6 +1,6 @@
 #include "skeleton/EngineAssets.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/EventHub.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/SkeletonJsonReader.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "KitTest.h"
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "KitTest.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/Sprite.h"
 
 namespace {

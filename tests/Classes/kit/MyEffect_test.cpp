@@ -7,7 +7,7 @@
 #include <string>
 
 #include "KitTest.h"
-#include "engine/actions/ActionManager.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/Node.h"
 
 namespace {

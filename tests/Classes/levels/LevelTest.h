@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Classes/GameTest.h"
-#include "engine/input/InputDispatcher.h"
 #include "engine/input/Key.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/InputDispatcher.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

@@ -1,11 +1,11 @@
 #include "menus/SettingPanel.h"
 
 #include "MenuTest.h"
-#include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchListener.h"
-#include "engine/render/RenderTarget.h"
+#include "engine/scene/InputDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"
+#include "engine/scene/RenderTarget.h"
 #include "engine/scene/Sprite.h"
 #include "menus/Main_Screen.h"
 #include "menus/SettingPanelHooks.h"

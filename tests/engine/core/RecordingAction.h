@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/actions/Action.h"
 #include "engine/core/AliveFlag.h"
+#include "engine/scene/Action.h"
 
 namespace engine::testing {
 

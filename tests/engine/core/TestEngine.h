@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventHub.h"
 #include "engine/core/ScriptedRandom.h"

@@ -12,9 +12,9 @@
 
 #include "engine/core/RecordingAction.h"
 #include "engine/core/TestEngine.h"
-#include "engine/input/InputDispatcher.h"
 #include "engine/render/Image.h"
 #include "engine/scene/DrawingNode.h"
+#include "engine/scene/InputDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TrackingNode.h"

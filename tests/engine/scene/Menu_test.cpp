@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/TestEngine.h"
-#include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchListener.h"
+#include "engine/scene/InputDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/core/Color.h"
-#include "engine/core/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/EventHub.h"
 #include "host/TempFolder.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/DrawList.h"
 #include "skeleton/SkeletonJsonReader.h"
 #include "skeleton/SkeletonNode.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
 #include "skeleton/core/TestSupport.h"

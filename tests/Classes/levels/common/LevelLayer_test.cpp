@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Classes/levels/LevelTest.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/MenuItemImage.h"
+#include "engine/scene/RenderTarget.h"
 #include "menus/Main_Screen.h"
 #include "menus/SettingPanel.h"
 

@@ -1,0 +1,90 @@
+#include "AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTemporaryMark = ".tmp-";
+
+std::filesystem::path folderOf(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? std::filesystem::path(".") : parent;
+}
+
+bool writeAll(int descriptor, std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes = bytes.subspan(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// Keeps the errno of the first step that failed.
+bool fillAndClose(int descriptor, std::span<const uint8_t> bytes) {
+    const bool filled =
+        writeAll(descriptor, bytes) && ::fchmod(descriptor, 0644) == 0 && ::fsync(descriptor) == 0;
+    const int reason = errno;
+    const bool closed = ::close(descriptor) == 0;
+    if (!filled)
+        errno = reason;
+    return filled && closed;
+}
+
+// Makes the rename itself survive a power cut. Some file systems refuse to sync a folder; the new file
+// is in place either way, so that is no failure.
+void syncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+bool failed(std::string& error, const std::string& what) {
+    error = what + ": " + std::strerror(errno);
+    return false;
+}
+
+}  // namespace
+
+bool AtomicFile::write(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
+    const std::filesystem::path folder = folderOf(path);
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+
+    std::string temporary = path + kTemporaryMark + "XXXXXX";
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return failed(error, "cannot create a temporary file beside " + path);
+    if (!fillAndClose(descriptor, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        failed(error, "cannot write " + path);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
+void AtomicFile::removeLeftovers(const std::string& path) {
+    const std::string prefix = std::filesystem::path(path).filename().string() + kTemporaryMark;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folderOf(path), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
+        if (entry->path().filename().string().starts_with(prefix))
+            std::filesystem::remove(entry->path(), error);
+}
+
+}  // namespace engine
