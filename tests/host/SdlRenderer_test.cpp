@@ -195,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The software renderer has no screen blending: it draws as normal and says so once.
 TEST_F(SdlRendererTest, ABlendItCannotDrawFallsBackToNormalAndIsReportedOnce) {
     Engine engine;
+    m_renderer->setLog(&engine.log());
     std::vector<std::string> lines;
     engine.events().addListener([&](const Event& event) {
         if (event.kind == "log")

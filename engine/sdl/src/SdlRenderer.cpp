@@ -8,7 +8,6 @@
 #include <span>
 #include <variant>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/ConvexClipper.h"
 #include "engine/render/Image.h"
@@ -471,9 +470,9 @@ void SdlRenderer::useBlend(SDL_Texture* texture, BlendMode blend) {
     if (set(sdlBlend(blend)) == 0)
         return;
     set(SDL_BLENDMODE_BLEND);
-    if (m_blendsReported.insert(blend).second && Engine::hasCurrent())
-        Engine::current().log().warning("This renderer cannot blend %s: drawn as normal",
-                                        kBlendNames[static_cast<size_t>(blend)]);
+    if (m_blendsReported.insert(blend).second && log())
+        log()->warning("This renderer cannot blend %s: drawn as normal",
+                       kBlendNames[static_cast<size_t>(blend)]);
 }
 
 SDL_Texture* SdlRenderer::texture(const Image* image) {

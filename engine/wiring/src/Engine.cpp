@@ -32,6 +32,7 @@ Engine::Engine(EngineOptions options) : m_previous(g_current) {
     m_store = std::make_unique<SettingsStore>(m_files->writablePath("settings.xml"), *m_events, *m_log);
     m_store->deferWrites();
     m_renderer = options.renderer ? std::move(options.renderer) : std::make_unique<NullRenderer>();
+    m_renderer->setLog(m_log.get());
     m_images = std::make_unique<ImageCache>(std::move(options.imageDecoder), *m_files, *m_events, *m_log,
                                             *m_renderer);
     m_fonts = std::make_unique<FontCache>(std::move(options.fontBackend), *m_files, *m_events, *m_log);

@@ -34,6 +34,9 @@ testing::AssertionResult near(Color4 actual, Color4 expected) {
 // into a transparent picture whose pixels are design-space points.
 class SkeletonPictureTest : public ::testing::Test {
 protected:
+    // The renderer reports what it cannot draw in the engine's log.
+    SkeletonPictureTest() { m_renderer->setLog(&m_engine.log()); }
+
     // A PNG of width x height pixels given row by row from the top, straight as they are written.
     void writePage(const std::string& name, int width, const std::vector<Color4>& pixels) const {
         const int height = static_cast<int>(pixels.size()) / width;

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Log;
+
 // Puts draw lists on a screen or into pixels. The engine holds one; headless runs without pictures
 // use the null one (NullRenderer), which draws nothing.
 class Renderer {
@@ -37,6 +39,16 @@ public:
     // The end of every frame the game steps, drawn or not (headless runs draw only for pictures): which
     // copies were used longest ago is told in these frames.
     virtual void endFrame() {}
+
+    // The log of the engine that holds the renderer, told by that engine: for what a backend cannot do.
+    void setLog(Log* log) { m_log = log; }
+
+protected:
+    // Null until an engine holds the renderer.
+    [[nodiscard]] Log* log() const { return m_log; }
+
+private:
+    Log* m_log = nullptr;
 };
 
 }  // namespace engine
