@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "engine/Engine.h"
+#include "engine/core/CoreContext.h"
 #include "engine/core/ReleasePool.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ void Ref::release() {
 }
 
 Ref* Ref::autorelease() {
-    Engine::current().releasePool().add(this);
+    CoreContext::current().releasePool().add(this);
     return this;
 }
 

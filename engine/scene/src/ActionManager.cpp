@@ -2,9 +2,10 @@
 
 #include <cassert>
 
-#include "SweepDead.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
+
+#include "SweepDead.h"
 
 namespace engine {
 

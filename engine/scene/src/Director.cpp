@@ -4,8 +4,6 @@
 #include <utility>
 #include <variant>
 
-#include "RoundFade.h"
-#include "engine/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/render/DrawList.h"
@@ -13,10 +11,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/InputDispatcher.h"
-#include "engine/scene/RenderTarget.h"
+#include "engine/scene/OffscreenPictures.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/services/ImageCache.h"
 #include "engine/services/SettingsStore.h"
+
+#include "RoundFade.h"
 
 namespace engine {
 
@@ -41,7 +42,7 @@ bool awaitsPixels(const DrawList& list) {
 
 }  // namespace
 
-Director::Director(Engine& engine) : m_engine(engine) {}
+Director::Director(SceneContext& engine) : m_engine(engine) {}
 
 Director::~Director() {
     endAllScenes();
@@ -159,7 +160,7 @@ void Director::step(float dt) {
     ++m_frameCount;
     m_gameTime += dt;
     m_fadeTurned = false;
-    RenderTarget::beginFrame();
+    m_engine.offscreenPictures().beginFrame();
     m_engine.images().beginFrame(m_waitsForBackgroundWork);
     m_engine.actions().beginFrame();
     m_engine.scheduler().beginFrame();

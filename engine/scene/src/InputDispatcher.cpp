@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/input/KeyListener.h"
 #include "engine/input/MultiTouchListener.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneContext.h"
 
 namespace engine {
 
@@ -79,7 +79,7 @@ const char* phaseName(TouchPhase phase) {
 
 }  // namespace
 
-InputDispatcher::InputDispatcher(EventHub& events) : m_events(events) {}
+InputDispatcher::InputDispatcher(SceneContext& engine) : m_engine(engine) {}
 
 InputDispatcher::~InputDispatcher() = default;
 
@@ -111,7 +111,7 @@ void InputDispatcher::cancelLiveTouches() {
     for (const auto& [touchId, touch] : m_touches)
         if (touchId != m_deliveredTouch)
             live.push_back(touchId);
-    Node* scene = Engine::current().director().runningScene();
+    Node* scene = m_engine.director().runningScene();
     for (const int touchId : live)
         if (m_touches.contains(touchId))
             cancelLiveTouch(touchId, scene);
@@ -132,7 +132,7 @@ void InputDispatcher::deliverPending(Node* runningScene) {
 }
 
 Touch& InputDispatcher::trackTouch(const PendingEvent& event) {
-    const Vec2 location = Engine::current().director().convertViewToDesign(event.viewPoint);
+    const Vec2 location = m_engine.director().convertViewToDesign(event.viewPoint);
     Touch& touch = m_touches[event.touchId];
     if (event.phase == TouchPhase::Began) {
         touch = Touch{event.touchId, event.viewPoint, location, location, location};
@@ -145,10 +145,10 @@ Touch& InputDispatcher::trackTouch(const PendingEvent& event) {
 }
 
 void InputDispatcher::deliverTouch(const PendingEvent& event, Node* scene) {
-    m_events.emit({"input",
-                   {{"phase", std::string(phaseName(event.phase))},
-                    {"x", static_cast<double>(event.viewPoint.x)},
-                    {"y", static_cast<double>(event.viewPoint.y)}}});
+    m_engine.events().emit({"input",
+                            {{"phase", std::string(phaseName(event.phase))},
+                             {"x", static_cast<double>(event.viewPoint.x)},
+                             {"y", static_cast<double>(event.viewPoint.y)}}});
     const bool live = m_touches.contains(event.touchId);
     if (event.phase == TouchPhase::Began && live) {
         cancelLiveTouch(event.touchId, scene);

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/services/FontCache.h"
 
 namespace engine {
 
 namespace {
 
-Font* fontFor(const std::string& name, float size) {
-    return Engine::current().fonts().font(name, std::max(1, static_cast<int>(std::lround(size))));
+Font* fontFor(FontCache& fonts, const std::string& name, float size) {
+    return fonts.font(name, std::max(1, static_cast<int>(std::lround(size))));
 }
 
 std::vector<std::string> splitOn(const std::string& text, char separator) {
@@ -177,7 +177,7 @@ void Label::setTextColor(Color4 color) {
 }
 
 void Label::layOut() {
-    const Font* font = fontFor(m_fontName, m_fontSize);
+    const Font* font = fontFor(context().fonts(), m_fontName, m_fontSize);
     m_lines.clear();
     m_lineSkip = font ? font->lineSkip() : 0;
     m_lineHeight = font ? font->height() : 0;
@@ -210,7 +210,7 @@ int Label::lineTop(size_t index, int boxHeight) const {
 void Label::render() {
     Canvas canvas(static_cast<int>(std::ceil(m_contentSize.width)),
                   static_cast<int>(std::ceil(m_contentSize.height)));
-    const Font* font = m_lines.empty() ? nullptr : fontFor(m_fontName, m_fontSize);
+    const Font* font = m_lines.empty() ? nullptr : fontFor(context().fonts(), m_fontName, m_fontSize);
     for (size_t i = 0; font && i < m_lines.size(); ++i)
         canvas.drawText(*font, m_lines[i].text, m_textColor, lineLeft(m_lines[i], canvas.width),
                         lineTop(i, canvas.height));

@@ -1,9 +1,9 @@
 #include "engine/scene/Menu.h"
 
-#include "engine/Engine.h"
 #include "engine/input/TouchListener.h"
 #include "engine/scene/InputDispatcher.h"
 #include "engine/scene/MenuItemImage.h"
+#include "engine/scene/SceneContext.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ bool Menu::init() {
     listener->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
     listener->onTouchCancelled = [this](Touch* touch) { onTouchCancelled(touch); };
-    Engine::current().input().addTouchListener(listener, this);
+    context().input().addTouchListener(listener, this);
     return true;
 }
 

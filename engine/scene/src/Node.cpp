@@ -9,12 +9,12 @@
 #include <memory>
 #include <typeinfo>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/InputDispatcher.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/scene/Scheduler.h"
 
 namespace engine {
@@ -35,14 +35,18 @@ void appendCommands(DrawList& to, const std::vector<DrawCommand>& commands, size
 
 }  // namespace
 
-Node::Node() : m_engine(Engine::hasCurrent() ? &Engine::current() : nullptr) {}
+Node::Node() : m_context(SceneContext::hasCurrent() ? &SceneContext::current() : nullptr) {}
 
 Engine& Node::engine() const {
-    if (!m_engine) {
+    return context().engine();
+}
+
+SceneContext& Node::context() const {
+    if (!m_context) {
         std::fprintf(stderr, "%s was made with no engine\n", typeName().c_str());
         std::abort();
     }
-    return *m_engine;
+    return *m_context;
 }
 
 Node* Node::create() {
@@ -54,12 +58,12 @@ Node::~Node() {
         child->m_parent = nullptr;
         child->release();
     }
-    if (!Engine::hasCurrent())
+    // An engine that has begun to go holds nothing for its nodes any more.
+    if (!m_context || !m_context->isOpen())
         return;
-    Engine& engine = Engine::current();
-    engine.input().removeListenersFor(this);
-    engine.scheduler().unscheduleAll(this);
-    engine.actions().dropAllActionsFromTarget(this);
+    m_context->input().removeListenersFor(this);
+    m_context->scheduler().unscheduleAll(this);
+    m_context->actions().dropAllActionsFromTarget(this);
 }
 
 // --- tree ---
@@ -124,7 +128,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
 bool Node::refusesChangeWhileDrawn() const {
     if (m_drawDepth == 0)
         return false;
-    Engine::current().log().assertion("%s: children changed while the node is drawn", typeName().c_str());
+    context().log().assertion("%s: children changed while the node is drawn", typeName().c_str());
     assert(false && "children changed while the node is drawn");
     return true;
 }
@@ -222,66 +226,65 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (action)
-        Engine::current().actions().addAction(action, this);
+        context().actions().addAction(action, this);
     return action;
 }
 
 void Node::stopAllActions() {
-    Engine::current().actions().removeAllActionsFromTarget(this);
+    context().actions().removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action* action) {
-    Engine::current().actions().removeAction(action);
+    context().actions().removeAction(action);
 }
 
 void Node::stopActionByTag(int tag) {
-    Engine::current().actions().removeActionByTag(tag, this);
+    context().actions().removeActionByTag(tag, this);
 }
 
 Action* Node::actionByTag(int tag) const {
-    return Engine::current().actions().actionByTag(tag, this);
+    return context().actions().actionByTag(tag, this);
 }
 
 size_t Node::numberOfRunningActions() const {
-    return Engine::current().actions().numberOfRunningActions(this);
+    return context().actions().numberOfRunningActions(this);
 }
 
 // --- timers ---
 
 void Node::scheduleOnce(std::function<void()> callback, float delay, const std::string& key) {
-    Engine::current().scheduler().schedule(this, key, [callback = std::move(callback)](float) { callback(); },
-                                           {.repeat = 0, .delay = delay});
+    context().scheduler().schedule(this, key, [callback = std::move(callback)](float) { callback(); },
+                                   {.repeat = 0, .delay = delay});
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
-    Engine::current().scheduler().schedule(this, key, std::move(callback),
-                                           {.interval = interval, .delay = interval});
+    context().scheduler().schedule(this, key, std::move(callback), {.interval = interval, .delay = interval});
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
-    Engine::current().scheduler().schedule(this, key, std::move(callback),
-                                           {.interval = interval, .repeat = repeat, .delay = delay});
+    context().scheduler().schedule(this, key, std::move(callback),
+                                   {.interval = interval, .repeat = repeat, .delay = delay});
 }
 
 void Node::unschedule(const std::string& key) {
-    Engine::current().scheduler().unschedule(this, key);
+    context().scheduler().unschedule(this, key);
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    return Engine::current().scheduler().isScheduled(this, key);
+    return context().scheduler().isScheduled(this, key);
 }
 
 void Node::unscheduleAllCallbacks() {
-    Engine::current().scheduler().unscheduleAll(this);
+    context().scheduler().unscheduleAll(this);
 }
 
 void Node::scheduleUpdate() {
-    Engine::current().scheduler().scheduleUpdate(this);
+    context().scheduler().scheduleUpdate(this);
 }
 
 void Node::unscheduleUpdate() {
-    Engine::current().scheduler().unscheduleUpdate(this);
+    context().scheduler().unscheduleUpdate(this);
 }
 
 // --- drawing ---

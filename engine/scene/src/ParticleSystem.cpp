@@ -1,13 +1,15 @@
 #include "engine/scene/ParticleSystem.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <numbers>
 
-#include "ParticleTexture.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/ParticleShare.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/services/PropertyList.h"
+
+#include "ParticleTexture.h"
 
 namespace engine {
 
@@ -21,11 +23,6 @@ constexpr size_t kReservedParticles = 1024;
 // Not a NaN either: std::max keeps its first argument then.
 float drawableSize(float size) {
     return std::min(std::max(0.0f, size), ParticleConfig::kLargestSize);
-}
-
-uint64_t nextSystemSeed() {
-    static std::atomic<uint64_t> systemsMade{0};
-    return ++systemsMade;
 }
 
 float radians(float degrees) {
@@ -69,8 +66,8 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config) {
 
 void ParticleSystem::initWithConfig(const ParticleConfig& config) {
     m_config = config;
-    m_randomState = nextSystemSeed();
-    m_texture = ParticleTexture::resolve(m_config);
+    m_randomState = ++context().particleShare().systemsMade;
+    m_texture = ParticleTexture::resolve(m_config, context());
     m_particles.reserve(std::min<size_t>(static_cast<size_t>(m_config.maxParticles), kReservedParticles));
     setPosition(m_config.sourcePosition);
     resetSystem();

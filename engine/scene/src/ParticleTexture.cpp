@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/core/Base64.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ParticleConfig.h"
+#include "engine/scene/ParticleShare.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/services/FileLookup.h"
 #include "engine/services/ImageCache.h"
 
@@ -67,23 +68,22 @@ RefPtr<Image> makeSoftDisc() {
 
 }  // namespace
 
-RefPtr<Image> ParticleTexture::resolve(const ParticleConfig& config) {
-    ImageCache& images = Engine::current().images();
+RefPtr<Image> ParticleTexture::resolve(const ParticleConfig& config, SceneContext& engine) {
+    ImageCache& images = engine.images();
     const std::string& name = config.textureFileName;
     // A file name beside an embedded image usually names no file of the pack: that is no miss to report.
-    const bool embeddedOnly =
-        !config.textureImageData.empty() && Engine::current().files().fullPath(name).empty();
+    const bool embeddedOnly = !config.textureImageData.empty() && engine.files().fullPath(name).empty();
     if (!name.empty())
         if (Image* found = embeddedOnly ? images.cached(name) : images.image(name))
             return found;
     if (config.textureImageData.empty())
-        return softDisc();
+        return softDisc(engine);
     std::string error;
-    RefPtr<Image> embedded = decodeEmbedded(config.textureImageData, name, error);
+    RefPtr<Image> embedded = decodeEmbedded(config.textureImageData, name, images, error);
     if (!embedded) {
-        Engine::current().log().warning("particle texture %s: the embedded image does not decode: %s",
-                                        name.c_str(), error.c_str());
-        return softDisc();
+        engine.log().warning("particle texture %s: the embedded image does not decode: %s", name.c_str(),
+                             error.c_str());
+        return softDisc(engine);
     }
     // Under its file name, later systems of the same file find it without decoding it again.
     if (!name.empty())
@@ -92,15 +92,16 @@ RefPtr<Image> ParticleTexture::resolve(const ParticleConfig& config) {
 }
 
 RefPtr<Image> ParticleTexture::decodeEmbedded(const std::string& base64, const std::string& name,
-                                              std::string& error) {
+                                              ImageCache& images, std::string& error) {
     const std::vector<uint8_t> compressed = Base64::decode(base64);
     std::vector<uint8_t> picture;
-    return Engine::current().images().decode(inflateBytes(compressed, picture) ? picture : compressed, name,
-                                             error);
+    return images.decode(inflateBytes(compressed, picture) ? picture : compressed, name, error);
 }
 
-RefPtr<Image> ParticleTexture::softDisc() {
-    static const RefPtr<Image> disc = makeSoftDisc();
+RefPtr<Image> ParticleTexture::softDisc(SceneContext& engine) {
+    RefPtr<Image>& disc = engine.particleShare().softDisc;
+    if (!disc)
+        disc = makeSoftDisc();
     return disc;
 }
 

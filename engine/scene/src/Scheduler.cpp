@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "SweepDead.h"
 #include "engine/scene/Node.h"
+
+#include "SweepDead.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/Engine.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/services/ImageCache.h"
 
 namespace engine {
@@ -42,7 +42,7 @@ bool Sprite::init(Image* image) {
 }
 
 void Sprite::setImage(const std::string& file) {
-    showImage(file.empty() ? nullptr : Engine::current().images().image(file), file);
+    showImage(file.empty() ? nullptr : context().images().image(file), file);
 }
 
 void Sprite::setImage(Image* image) {

@@ -9,11 +9,12 @@
 #include <thread>
 #include <utility>
 
-#include "DecodingThreads.h"
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/FileLookup.h"
+
+#include "DecodingThreads.h"
 
 namespace engine {
 

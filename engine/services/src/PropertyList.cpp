@@ -3,12 +3,12 @@
 #include <optional>
 #include <pugixml.hpp>
 
-#include "engine/Engine.h"
 #include "engine/core/Base64.h"
 #include "engine/core/CharConv.h"
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
 #include "engine/services/FileLookup.h"
+#include "engine/services/ServiceContext.h"
 
 namespace engine {
 
@@ -18,8 +18,8 @@ namespace {
 constexpr int kMaxDepth = 256;
 
 void logLine(const std::string& message) {
-    if (Engine::hasCurrent())
-        Engine::current().log().warning("%s", message.c_str());
+    if (CoreContext::hasCurrent())
+        CoreContext::current().log().warning("%s", message.c_str());
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -124,13 +124,13 @@ private:
 
 void reportMissing(const std::string& name) {
     logLine("plist " + name + ": file not found");
-    Engine::current().events().emit(Event{"missing", {{"kind", std::string("plist")}, {"file", name}}});
+    CoreContext::current().events().emit(Event{"missing", {{"kind", std::string("plist")}, {"file", name}}});
 }
 
 }  // namespace
 
 PlistValue PropertyList::readFile(const std::string& name) {
-    const std::optional<std::vector<uint8_t>> bytes = Engine::current().files().readBytes(name);
+    const std::optional<std::vector<uint8_t>> bytes = ServiceContext::current().files().readBytes(name);
     if (!bytes) {
         reportMissing(name);
         return {};

@@ -15,9 +15,10 @@
 
 #include <pugixml.hpp>
 
-#include "AtomicFile.h"
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
+
+#include "AtomicFile.h"
 
 namespace engine {
 

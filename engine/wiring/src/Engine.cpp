@@ -1,7 +1,5 @@
 #include "engine/Engine.h"
 
-#include <cassert>
-
 #include "engine/audio/Audio.h"
 #include "engine/core/ArcRandom.h"
 #include "engine/core/EventHub.h"
@@ -11,7 +9,8 @@
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/InputDispatcher.h"
-#include "engine/scene/RenderTarget.h"
+#include "engine/scene/OffscreenPictures.h"
+#include "engine/scene/ParticleShare.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/services/FileLookup.h"
 #include "engine/services/FontCache.h"
@@ -20,12 +19,7 @@
 
 namespace engine {
 
-namespace {
-Engine* g_current = nullptr;
-}
-
-Engine::Engine(EngineOptions options) : m_previous(g_current) {
-    g_current = this;
+Engine::Engine(EngineOptions options) {
     m_events = std::make_unique<EventHub>();
     m_log = std::make_unique<Log>(*m_events, options.printsDebugLog);
     m_files = std::make_unique<FileLookup>(options.resourcesDir, options.writableDir);
@@ -41,13 +35,15 @@ Engine::Engine(EngineOptions options) : m_previous(g_current) {
     m_releasePool = std::make_unique<ReleasePool>();
     m_scheduler = std::make_unique<Scheduler>();
     m_actions = std::make_unique<ActionManager>();
-    m_input = std::make_unique<InputDispatcher>(*m_events);
+    m_input = std::make_unique<InputDispatcher>(*this);
+    m_offscreenPictures = std::make_unique<OffscreenPictures>();
+    m_particleShare = std::make_unique<ParticleShare>();
     m_director = std::make_unique<Director>(*this);
 }
 
 Engine::~Engine() {
     // While the renderer is there to give up a picture still to be saved.
-    RenderTarget::finishPendingSave();
+    m_offscreenPictures->finish();
     // Scenes first, then whatever actions, timers and the pool still hold: destructors of the nodes they
     // let go of reach the other parts, which must all still be there.
     m_director->endAllScenes();
@@ -58,16 +54,7 @@ Engine::~Engine() {
     }
     // The parts go in reverse declaration order after this; a node that dies with one of them (held by
     // an input listener, say) must not reach into the half-destroyed engine.
-    g_current = m_previous;
-}
-
-Engine& Engine::current() {
-    assert(g_current && "no engine is alive");
-    return *g_current;
-}
-
-bool Engine::hasCurrent() {
-    return g_current != nullptr;
+    close();
 }
 
 }  // namespace engine

@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/EventHub.h"
 #include "engine/core/RecordingAction.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/RenderTarget.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/scene/TrackingNode.h"
 #include "engine/services/ImageCache.h"
 #include "engine/services/PngWriter.h"
@@ -23,6 +30,17 @@ EngineOptions quietOptions(const std::filesystem::path& folder) {
     options.writableDir = folder.string();
     return options;
 }
+
+// Hands back one byte, its mark, as every off-screen picture.
+class MarkedRenderer : public NullRenderer {
+public:
+    explicit MarkedRenderer(uint8_t mark) : m_mark(mark) {}
+    bool drawOffscreen(const DrawList&, int, int) override { return true; }
+    std::vector<uint8_t> readOffscreen() override { return {m_mark}; }
+
+private:
+    uint8_t m_mark;
+};
 
 class EngineTest : public ::testing::Test {
 protected:
@@ -47,6 +65,61 @@ TEST_F(EngineTest, MostRecentLiveEngineIsCurrent) {
         EXPECT_EQ(&Engine::current(), &outer);
     }
     EXPECT_FALSE(Engine::hasCurrent());
+}
+
+// Engines may go in any order: the one made last of those still alive is current.
+TEST_F(EngineTest, TheLastMadeOfTheLiveEnginesIsCurrentWhateverOrderTheyGoIn) {
+    const std::vector<std::array<size_t, 3>> orders = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                                       {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (const std::array<size_t, 3>& order : orders) {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        std::array<std::optional<Engine>, 3> engines;
+        for (std::optional<Engine>& engine : engines)
+            engine.emplace(quietOptions(m_folder));
+        for (const size_t gone : order) {
+            engines[gone].reset();
+            const auto last =
+                std::find_if(engines.rbegin(), engines.rend(),
+                             [](const std::optional<Engine>& engine) { return engine.has_value(); });
+            if (last == engines.rend())
+                EXPECT_FALSE(Engine::hasCurrent());
+            else
+                EXPECT_EQ(&Engine::current(), &**last);
+        }
+    }
+}
+
+// Whichever engine is current, a node runs its actions and timers in the engine it was made in.
+TEST_F(EngineTest, ANodeRunsItsActionsAndTimersInTheEngineItWasMadeIn) {
+    Engine first(quietOptions(m_folder));
+    const RefPtr<Node> node = Node::create();
+    Engine second(quietOptions(m_folder));
+    node->runAction(RecordingAction::create(1.0f));
+    node->scheduleOnce([] {}, 1.0f, "later");
+    EXPECT_EQ(&node->engine(), &first);
+    EXPECT_EQ(first.actions().numberOfRunningActions(node.get()), 1u);
+    EXPECT_EQ(second.actions().numberOfRunningActions(), 0u);
+    EXPECT_TRUE(first.scheduler().isScheduled(node.get(), "later"));
+    EXPECT_FALSE(second.scheduler().hasEntries());
+}
+
+// Each engine's renderer holds the picture of a target of that engine: drawing a target of another
+// engine neither reads it back through the wrong renderer nor loses it.
+TEST_F(EngineTest, ATargetDrawsWithTheRendererOfItsEngine) {
+    const auto marked = [this](uint8_t mark) {
+        EngineOptions options = quietOptions(m_folder);
+        options.renderer = std::make_unique<MarkedRenderer>(mark);
+        return options;
+    };
+    Engine first(marked(1));
+    const RefPtr<RenderTarget> ofFirst = RenderTarget::create(1, 1);
+    const RefPtr<Node> node = Node::create();
+    ofFirst->render(*node);
+    Engine second(marked(2));
+    const RefPtr<RenderTarget> ofSecond = RenderTarget::create(1, 1);
+    ofSecond->render(*node);
+    EXPECT_EQ(ofFirst->pixels(), std::vector<uint8_t>{1});
+    EXPECT_EQ(ofSecond->pixels(), std::vector<uint8_t>{2});
 }
 
 TEST_F(EngineTest, TeardownEndsTheScenesAndLetsGoOfEverything) {

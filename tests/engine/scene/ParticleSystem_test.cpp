@@ -559,5 +559,34 @@ TEST_F(ParticleSystemTest, SpreadsItsParticlesWithItsOwnRandomness) {
     EXPECT_EQ(gameRandomCalls, 0);
 }
 
+// Each engine counts its own systems: its first spreads its particles as another engine's first did,
+// whatever the other made after it.
+TEST_F(ParticleSystemTest, AnEnginesFirstSystemSpreadsItsParticlesAsAnotherEnginesFirstDid) {
+    ParticleConfig config = plainConfig(100, 1);
+    config.angle = {0, 180};
+    config.speed = {100, 50};
+    const auto spread = [&config] {
+        ParticleSystem* system = ParticleSystem::createWithConfig(config);
+        step(*system, 30);
+        std::vector<Vec2> centres;
+        for (const TexturedQuad& quad : drawnQuads(*system))
+            centres.push_back(centreOf(quad));
+        return centres;
+    };
+    const auto inTheFolder = [this] {
+        EngineOptions options;
+        options.resourcesDir = options.writableDir = m_folder;
+        return options;
+    };
+    std::vector<Vec2> first;
+    {
+        const Engine one(inTheFolder());
+        first = spread();
+        EXPECT_NE(spread(), first);
+    }
+    const Engine another(inTheFolder());
+    EXPECT_EQ(spread(), first);
+}
+
 }  // namespace
 }  // namespace engine

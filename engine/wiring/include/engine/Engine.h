@@ -7,22 +7,12 @@
 #include "engine/core/RandomSource.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/services/FontBackend.h"
 
 namespace engine {
 
-class ActionManager;
 class Audio;
-class Director;
-class EventHub;
-class FileLookup;
-class FontCache;
-class ImageCache;
-class InputDispatcher;
-class Log;
-class ReleasePool;
-class Scheduler;
-class SettingsStore;
 
 struct EngineOptions {
     std::string resourcesDir = ".";              // first search path (the asset pack root)
@@ -35,32 +25,34 @@ struct EngineOptions {
     bool printsDebugLog = true;                  // false: debug lines are traced, not printed
 };
 
-// Owns all engine state. Exactly one is current at a time (the one most recently made and still alive);
-// the game reaches the engine through current(). Tests make a fresh one each.
-class Engine {
+// Owns all engine state: one of each part, wired together. It stands above every layer, whose pieces
+// reach it through their contexts (SceneContext and those below it); the game reaches it through a node
+// (Node::engine()), or through current() where it has nothing else to go by. Tests make a fresh one each.
+class Engine final : public SceneContext {
 public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
-    Engine(const Engine&) = delete;
-    Engine& operator=(const Engine&) = delete;
 
-    static Engine& current();
-    static bool hasCurrent();
+    // The engine made last of those alive (hasCurrent() says whether there is one).
+    [[nodiscard]] static Engine& current() { return SceneContext::current().engine(); }
 
-    EventHub& events() { return *m_events; }
-    Log& log() { return *m_log; }
-    FileLookup& files() { return *m_files; }
-    SettingsStore& store() { return *m_store; }
-    ImageCache& images() { return *m_images; }
-    FontCache& fonts() { return *m_fonts; }
+    EventHub& events() override { return *m_events; }
+    Log& log() override { return *m_log; }
+    FileLookup& files() override { return *m_files; }
+    SettingsStore& store() override { return *m_store; }
+    ImageCache& images() override { return *m_images; }
+    FontCache& fonts() override { return *m_fonts; }
     Audio& audio() { return *m_audio; }
     RandomSource& random() { return *m_random; }
-    ReleasePool& releasePool() { return *m_releasePool; }
-    Scheduler& scheduler() { return *m_scheduler; }
-    ActionManager& actions() { return *m_actions; }
-    InputDispatcher& input() { return *m_input; }
-    Renderer& renderer() { return *m_renderer; }
-    Director& director() { return *m_director; }
+    ReleasePool& releasePool() override { return *m_releasePool; }
+    Scheduler& scheduler() override { return *m_scheduler; }
+    ActionManager& actions() override { return *m_actions; }
+    InputDispatcher& input() override { return *m_input; }
+    Renderer& renderer() override { return *m_renderer; }
+    Director& director() override { return *m_director; }
+    OffscreenPictures& offscreenPictures() override { return *m_offscreenPictures; }
+    ParticleShare& particleShare() override { return *m_particleShare; }
+    Engine& engine() override { return *this; }
 
 private:
     // Declaration order is construction order; the director (and so every scene) goes first on teardown.
@@ -77,8 +69,9 @@ private:
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<ActionManager> m_actions;
     std::unique_ptr<InputDispatcher> m_input;
+    std::unique_ptr<OffscreenPictures> m_offscreenPictures;  // after the renderer, whose picture it saves
+    std::unique_ptr<ParticleShare> m_particleShare;
     std::unique_ptr<Director> m_director;
-    Engine* m_previous = nullptr;
 };
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 namespace engine {
 
 // Intrusive reference count. A new object starts with one reference held by its creator;
-// autorelease() hands that reference to the engine's release pool, drained once a frame.
+// autorelease() hands that reference to the current engine's release pool, drained once a frame.
+// Main thread only: the counts are plain integers, not atomics.
 class Ref {
 public:
     Ref(const Ref&) = delete;

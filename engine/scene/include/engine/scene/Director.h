@@ -12,11 +12,11 @@
 namespace engine {
 
 class DrawList;
-class Engine;
 class RoundFade;
+class SceneContext;
 
-// Runs the frames and the scenes (Engine::director()). One frame, in order: hand decoded images over;
-// deliver input; step actions; per-frame updates; due timers; apply a pending scene change; draw (when
+// Runs the frames and the scenes of one engine (Engine::director()). One frame, in order: hand decoded images
+// over; deliver input; step actions; per-frame updates; due timers; apply a pending scene change; draw (when
 // asked); drain the release pool; after a scene was torn down, let go of the images nothing shows now;
 // tell the renderer the frame is over.
 // Holds the running scene and any scene waiting to replace it. Emits "scene" {"name"} when a scene starts
@@ -26,7 +26,7 @@ public:
     // The game always sees this much, whatever the window: the window is stretched to it.
     static constexpr Size designSize{1024, 768};
 
-    explicit Director(Engine& engine);
+    explicit Director(SceneContext& engine);
     ~Director();
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
@@ -101,7 +101,7 @@ private:
     void enterScene(RefPtr<Scene> scene);
     void tearDown(RefPtr<Scene> scene);
 
-    Engine& m_engine;
+    SceneContext& m_engine;
     RefPtr<Scene> m_running;
     std::optional<SceneChange> m_pending;
     std::unique_ptr<RoundFade> m_fade;

@@ -11,20 +11,20 @@
 
 namespace engine {
 
-class EventHub;
 class KeyListener;
 class MultiTouchListener;
 class Node;
+class SceneContext;
 class TouchListener;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
-// Queues host input and delivers it to the running scene's listeners at the start of a frame.
+// Queues host input and delivers it to the listeners of its engine's running scene at the start of a frame.
 // Listeners are held here and belong to a node: they hear only while the node runs, are asked in
 // reverse draw order (the node drawn on top first), and go when the node goes.
 class InputDispatcher {
 public:
-    explicit InputDispatcher(EventHub& events);
+    explicit InputDispatcher(SceneContext& engine);
     ~InputDispatcher();
 
     // From the host, any time between frames; viewPoint is in window pixels, y down. A began for a touch
@@ -73,7 +73,7 @@ private:
     void offerToClaimer(TouchListener& claimer, TouchPhase phase, Touch& touch);
     void offerToAllAtOnce(TouchPhase phase, Touch& touch, const std::vector<RefPtr<Node>>& order);
 
-    EventHub& m_events;
+    SceneContext& m_engine;
     bool m_enabled = true;
     std::vector<PendingEvent> m_pending;
     std::optional<int> m_deliveredTouch;  // while its listeners are asked

@@ -16,15 +16,16 @@ namespace engine {
 
 class Action;
 class Engine;
+class SceneContext;
 
 // A member of the scene tree. A parent holds a reference to each child; a node holds the actions it runs
-// (through Engine::actions()) and its timers (through Engine::scheduler()).
+// (through its engine's ActionManager) and its timers (through its engine's Scheduler).
 // Behaviour (transforms, draw order, running, clean-up) is that of the engine contract.
 // The tree may not change while it is drawn (checked in debug builds); entering, exiting and clean-up walk
 // a copy of the child list, so callbacks there may add and remove children.
 class Node : public Ref {
 public:
-    // Public so that createAutoreleased<T>() can make every kind of node.
+    // Public so that createAutoreleased<T>() can make every kind of node. Of the current engine, if any.
     Node();
     static Node* create();
     ~Node() override;
@@ -140,6 +141,8 @@ public:
     virtual void describe(std::vector<EventField>& fields) const { (void)fields; }
 
 protected:
+    // The parts of the node's engine. Like engine(), an error for a node made with no engine.
+    [[nodiscard]] SceneContext& context() const;
     // Scenes and layers: the whole design area, anchored at its centre and placed by its bottom-left corner.
     void coverDesignArea();
 
@@ -169,7 +172,7 @@ private:
     [[nodiscard]] bool isChild(const Node* node) const { return node && node->m_parent == this; }
 
     Node* m_parent = nullptr;       // not owned
-    Engine* m_engine;               // not owned; outlives every node it made
+    SceneContext* m_context;        // not owned; its engine outlives every node it made
     std::vector<Node*> m_children;  // each retained; in draw order
     bool m_running = false;
     int m_drawDepth = 0;  // > 0 while the children are walked for drawing

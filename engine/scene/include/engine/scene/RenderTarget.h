@@ -10,15 +10,17 @@
 namespace engine {
 
 class Node;
+class SceneContext;
 
 // An off-screen picture of a given size that a node and its subtree are drawn into, through the engine's
 // renderer, and that is saved as PNG with alpha. The picture's design space is (0,0)-(width,height).
-// Its pixels are read back from the renderer when first asked for, or when another target is drawn.
-// Saving never shows a reader half a file. Main thread only; the asynchronous save's worker touches
-// nothing but the pixels it was given, which nobody changes.
+// Its pixels are read back from the renderer when first asked for, or when another target is drawn
+// (OffscreenPictures). Saving never shows a reader half a file. Main thread only.
 class RenderTarget : public Ref {
 public:
     static RenderTarget* create(int width, int height);
+    // Of the current engine.
+    RenderTarget();
     bool init(int width, int height);
     ~RenderTarget() override;
 
@@ -38,10 +40,11 @@ public:
     // The pixels are read at the start of the next frame, when the renderer has long finished drawing
     // them.
     void saveToFileAsync(const std::string& path);
-    // Where a save waits for its pixels: the director calls it at the start of every frame.
+    // These three act on the current engine's save. Where a save waits for its pixels: the director does
+    // it at the start of every frame.
     static void beginFrame();
     // Waits for the save in flight, if any. False when the last asynchronous save failed. The last one
-    // is also finished when the engine goes, and when the program exits.
+    // is also finished when the engine goes.
     static bool finishPendingSave();
     // True when no save is in flight. Where the director waits for background work (headless runs,
     // tests) this waits for the save, so that the answer is always true there and comes at the same frame
@@ -49,13 +52,13 @@ public:
     [[nodiscard]] static bool isSaveFinished();
 
 private:
-    class PendingSave;
-    static PendingSave& pendingSave();
+    friend class OffscreenPictures;
 
     void announce(const std::string& file);
     // The picture, read back first when the renderer still holds it.
     std::shared_ptr<const std::vector<uint8_t>> readPixels();
 
+    SceneContext& m_engine;
     int m_width = 0;
     int m_height = 0;
     // Replaced whole by each read, never changed: an asynchronous save reads it as it is.
