@@ -21,6 +21,7 @@ public:
 
     // The host's frame callback, on the main thread: runs what the host handed over, then the frames.
     void step(int frames);
+    engine::Engine& engine() { return m_engine; }
 
 private:
     JniHostBridge m_bridge;

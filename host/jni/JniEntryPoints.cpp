@@ -2,6 +2,7 @@
 // (see core/HostClasses.h), and the library's load hook.
 #include <jni.h>
 
+#include <atomic>
 #include <memory>
 
 #include "core/AppDelegate.h"
@@ -16,7 +17,14 @@ JavaVM* g_vm = nullptr;
 // What the host hands over from its threads, kept from before the initialisation entry on: a host that
 // mounts its expansion file before starting the game must not lose its asset path.
 MainLoopQueue g_queue;
-std::unique_ptr<AndroidHost> g_host;
+// Made once, by the initialisation entry on the main thread, and kept for the process. The host's other
+// threads ask whether it is there yet: it is published to them through the atomic, once whole.
+std::unique_ptr<AndroidHost> g_ownedHost;
+std::atomic<AndroidHost*> g_host{nullptr};
+
+AndroidHost* host() {
+    return g_host.load(std::memory_order_acquire);
+}
 }  // namespace
 
 extern "C" {
@@ -30,41 +38,42 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeInit(JNIEnv* env, jclass,
                                                                        jstring resourcesDir,
                                                                        jstring writableDir) {
-    if (g_host)
+    if (host())
         return;
-    g_host = std::make_unique<AndroidHost>(g_vm, env, textOf(env, resourcesDir), textOf(env, writableDir),
-                                           g_queue);
+    g_ownedHost = std::make_unique<AndroidHost>(g_vm, env, textOf(env, resourcesDir),
+                                                textOf(env, writableDir), g_queue);
+    g_host.store(g_ownedHost.get(), std::memory_order_release);
 }
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeStep(JNIEnv*, jclass, jint frames) {
-    if (g_host)
-        g_host->step(frames);
+    if (AndroidHost* theHost = host())
+        theHost->step(frames);
 }
 
 // phase: 0 began, 1 moved, 2 ended, 3 cancelled; pointerId: the host's id of the finger, so that a second
 // finger is a touch of its own; x, y in view pixels (origin top-left).
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeTouch(JNIEnv*, jclass, jint phase,
                                                                         jint pointerId, jfloat x, jfloat y) {
-    if (!g_host || phase < 0 || phase > 3)
+    AndroidHost* theHost = host();
+    if (!theHost || phase < 0 || phase > 3)
         return;
-    g_queue.post([phase, pointerId, x, y] {
-        engine::Engine::current().input().queueTouch(static_cast<engine::TouchPhase>(phase), {x, y},
-                                                     pointerId);
+    g_queue.post([theHost, phase, pointerId, x, y] {
+        theHost->engine().input().queueTouch(static_cast<engine::TouchPhase>(phase), {x, y}, pointerId);
     });
 }
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeKeyBack(JNIEnv*, jclass) {
-    if (g_host)
-        g_queue.post([] { engine::Engine::current().input().queueKeyRelease(engine::Key::Back); });
+    if (AndroidHost* theHost = host())
+        g_queue.post([theHost] { theHost->engine().input().queueKeyRelease(engine::Key::Back); });
 }
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativePause(JNIEnv*, jclass) {
-    if (g_host)
+    if (host())
         g_queue.post([] { AppDelegate::instance()->applicationDidEnterBackground(); });
 }
 
 JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeResume(JNIEnv*, jclass) {
-    if (g_host)
+    if (host())
         g_queue.post([] { AppDelegate::instance()->applicationWillEnterForeground(); });
 }
 

@@ -95,6 +95,7 @@ void addTitle(engine::Node& layer) {
 
 void DemoGame::start(const std::string& /*sceneName*/) {
     engine::Scene* scene = engine::Scene::create();
+    m_engine = &scene->engine();
     engine::Layer* layer = engine::Layer::create();
     scene->addChild(layer);
     layer->addChild(backdrop(), -1);
@@ -106,27 +107,27 @@ void DemoGame::start(const std::string& /*sceneName*/) {
     touches->onTouchBegan = [](engine::Touch*) { return true; };
     touches->onTouchEnded = [this, ball](engine::Touch* touch) {
         ++m_taps;
-        engine::Engine::current().log().debug("X: %.0f, Y: %.0f", touch->location.x, touch->location.y);
+        m_engine->log().debug("X: %.0f, Y: %.0f", touch->location.x, touch->location.y);
         ball->stopAllActions();
         ball->runAction(engine::JumpBy::create(0.5f, touch->location - ball->position(), 80, 1));
     };
-    engine::Engine::current().input().addTouchListener(touches, layer);
+    m_engine->input().addTouchListener(touches, layer);
 
     engine::KeyListener* keys = engine::KeyListener::create();
-    keys->onKeyReleased = [](engine::Key) { engine::Engine::current().log().debug("Back key"); };
-    engine::Engine::current().input().addKeyListener(keys, layer);
+    keys->onKeyReleased = [this](engine::Key) { m_engine->log().debug("Back key"); };
+    m_engine->input().addKeyListener(keys, layer);
 
-    engine::Engine::current().director().runWithScene(scene);
+    m_engine->director().runWithScene(scene);
 }
 
 void DemoGame::onEnteredBackground() {
-    engine::Engine::current().director().pause();
-    engine::Engine::current().audio().pauseAllEffects();
+    m_engine->director().pause();
+    m_engine->audio().pauseAllEffects();
 }
 
 void DemoGame::onWillEnterForeground() {
-    engine::Engine::current().director().resume();
-    engine::Engine::current().audio().resumeAllEffects();
+    m_engine->director().resume();
+    m_engine->audio().resumeAllEffects();
 }
 
 std::vector<engine::EventField> DemoGame::globals() const {

@@ -2,6 +2,10 @@
 
 #include "runner/GameEntry.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace runner {
 
 // A small scene of the engine (moving sprites and a label; a tap makes the ball jump there), run until
@@ -15,6 +19,7 @@ public:
     [[nodiscard]] std::vector<engine::EventField> globals() const override;
 
 private:
+    engine::Engine* m_engine = nullptr;  // the one it started in
     long long m_taps = 0;
 };
 

@@ -32,11 +32,17 @@ struct PlayedEffect {
     bool operator==(const PlayedEffect&) const = default;
 };
 
+// Empties the skeleton cache once the engine, whose scenes point into it, has torn them down: a base
+// listed before the engine's, it goes after it.
+struct SkeletonCacheRelease {
+    ~SkeletonCacheRelease() { SkeletonLoader::releaseCache(); }
+};
+
 // A fresh engine on the generated asset pack, the globals as a launch leaves them (the wide-screen layout
 // among them) and as they were again afterwards, the game's random choices scripted per test, taps on what
 // the screen draws, and the timeline of what the game did: sounds with their frames, replacements, log
 // lines.
-class GameTest : public engine::testing::TestEngine {
+class GameTest : private SkeletonCacheRelease, public engine::testing::TestEngine {
 protected:
     GameTest() {
         m_engine.files().setSearchPaths({PP_RESOURCES_DIR});
@@ -52,10 +58,7 @@ protected:
         Selected_Level = 0;
     }
     // The engine outlives this fixture's members and may still stop sounds as it tears the scene down.
-    ~GameTest() override {
-        m_engine.events().removeListener(m_effectListener);
-        SkeletonLoader::releaseCache();
-    }
+    ~GameTest() override { m_engine.events().removeListener(m_effectListener); }
 
     [[nodiscard]] uint64_t frame() { return director().frameCount(); }
     // Steps until the given frame; the next input is delivered in the frame after it.
