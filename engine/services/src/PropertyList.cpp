@@ -122,17 +122,18 @@ private:
     const std::string& m_origin;
 };
 
-void reportMissing(const std::string& name) {
-    logLine("plist " + name + ": file not found");
-    CoreContext::current().events().emit(Event{"missing", {{"kind", std::string("plist")}, {"file", name}}});
+void reportMissing(ServiceContext& engine, const std::string& name) {
+    engine.log().warning("plist %s: file not found", name.c_str());
+    engine.events().emit(Event{"missing", {{"kind", std::string("plist")}, {"file", name}}});
 }
 
 }  // namespace
 
 PlistValue PropertyList::readFile(const std::string& name) {
-    const std::optional<std::vector<uint8_t>> bytes = ServiceContext::current().files().readBytes(name);
+    ServiceContext& engine = ServiceContext::current();
+    const std::optional<std::vector<uint8_t>> bytes = engine.files().readBytes(name);
     if (!bytes) {
-        reportMissing(name);
+        reportMissing(engine, name);
         return {};
     }
     return parse(*bytes, name);
