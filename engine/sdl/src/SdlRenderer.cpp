@@ -22,6 +22,9 @@ constexpr float kSkewTolerance = 1e-3f;
 constexpr int kBytesPerPixel = 4;
 // Rows of an image converted for its texture at once.
 constexpr int kUploadBandRows = 64;
+// Output pixels within which a copy counts as on whole pixels and unscaled: under the 1/256 of a texel
+// that a GL sampler weighs by.
+constexpr float kEdgeTolerance = 1e-3f;
 
 struct Corners {
     SDL_FPoint topLeft, topRight, bottomLeft, bottomRight;
@@ -102,16 +105,37 @@ size_t bytesOf(const Image& image) {
     return bytesOf(image.width(), image.height());
 }
 
+bool isWholePixel(SDL_FPoint p) {
+    return std::abs(p.x - std::round(p.x)) < kEdgeTolerance &&
+           std::abs(p.y - std::round(p.y)) < kEdgeTolerance;
+}
+
+bool isOpaque(const std::vector<uint8_t>& rgba) {
+    for (size_t alpha = 3; alpha < rgba.size(); alpha += kBytesPerPixel)
+        if (rgba[alpha] != 255)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 struct SdlRenderer::GeometryBatch {
-    SDL_Texture* texture = nullptr;
+    CachedTexture* texture = nullptr;  // in m_textures, which keeps what a frame draws
     BlendMode blend = BlendMode::Normal;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
-    [[nodiscard]] bool accepts(SDL_Texture* t, BlendMode b) const {
+    [[nodiscard]] bool accepts(const CachedTexture* t, BlendMode b) const {
         return vertices.empty() || (t == texture && b == blend);
+    }
+};
+
+// The axis-aligned box around a quad on the output.
+struct SdlRenderer::Bounds {
+    float minX, minY, maxX, maxY;
+
+    [[nodiscard]] bool missesOutput(Size output) const {
+        return maxX <= 0 || maxY <= 0 || minX >= output.width || minY >= output.height;
     }
 };
 
@@ -136,6 +160,13 @@ struct SdlRenderer::QuadShape {
         return std::abs(across.y) < kSkewTolerance * width && std::abs(down.x) < kSkewTolerance * height;
     }
     [[nodiscard]] bool isMirrored() const { return cross(across, down) < 0; }
+    [[nodiscard]] Bounds bounds() const {
+        const auto [minX, maxX] =
+            std::minmax({corners.topLeft.x, corners.topRight.x, corners.bottomLeft.x, corners.bottomRight.x});
+        const auto [minY, maxY] =
+            std::minmax({corners.topLeft.y, corners.topRight.y, corners.bottomLeft.y, corners.bottomRight.y});
+        return {minX, minY, maxX, maxY};
+    }
 };
 
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, SdlRendererOptions options) {
@@ -167,10 +198,18 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SdlRender
     : m_renderer(renderer),
       m_surface(surface),
       m_options(options),
-      m_batch(std::make_unique<GeometryBatch>()) {
+      m_batch(std::make_unique<GeometryBatch>()),
+      m_textureFormat(SDL_PIXELFORMAT_ARGB8888) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0)
-        m_accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    if (SDL_GetRendererInfo(renderer, &info) != 0)
+        return;
+    m_accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    // A GPU renderer takes the image's own byte order, so no pixel is converted on the main thread; the
+    // software one blits far faster from its surface's layout.
+    const std::span<const Uint32> formats(info.texture_formats, info.num_texture_formats);
+    if (m_accelerated &&
+        std::find(formats.begin(), formats.end(), Uint32{SDL_PIXELFORMAT_RGBA32}) != formats.end())
+        m_textureFormat = SDL_PIXELFORMAT_RGBA32;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -190,7 +229,7 @@ void SdlRenderer::drawFrame(const DrawList& list) {
     const PictureArea area = pictureArea();
     const SDL_Rect viewport{area.x, area.y, area.width, area.height};
     SDL_RenderSetViewport(m_renderer, &viewport);
-    drawList(list, designToPicture(area));
+    drawList(list, designToPicture(area), {static_cast<float>(area.width), static_cast<float>(area.height)});
     m_hasFrame = true;
 }
 
@@ -237,7 +276,8 @@ void SdlRenderer::drawIntoOffscreen(const DrawList& list) {
     }
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
     SDL_RenderClear(m_renderer);
-    drawList(list, {1, 0, 0, -1, 0, static_cast<float>(m_offscreen.height)});
+    const Size output{static_cast<float>(m_offscreen.width), static_cast<float>(m_offscreen.height)};
+    drawList(list, {1, 0, 0, -1, 0, output.height}, output);
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderFlush(m_renderer);
 }
@@ -315,38 +355,44 @@ void SdlRenderer::present() {
     drawQueuedOffscreen();
 }
 
-void SdlRenderer::drawList(const DrawList& list, const AffineTransform& view) {
+void SdlRenderer::drawList(const DrawList& list, const AffineTransform& view, Size output) {
     for (const DrawCommand& command : list.commands()) {
         if (const auto* quad = std::get_if<TexturedQuad>(&command))
-            drawQuad(*quad, view);
+            drawQuad(*quad, view, output);
         else
             drawMesh(std::get<TriangleMesh>(command), view);
     }
     flushGeometry();
 }
 
-void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& view) {
+bool SdlRenderer::drawsOpaque(const TexturedQuad& quad, const QuadShape& shape, const CachedTexture* cached) {
+    return quad.blend == BlendMode::Normal && quad.color.a == 255 && !shape.isSkewed() &&
+           shape.isAxisAligned() && (!cached || cached->opaque);
+}
+
+void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& view, Size output) {
     const QuadShape shape = QuadShape::of(view * quad.transform, quad.size);
-    if (shape.isDegenerate())
+    if (shape.isDegenerate() || shape.bounds().missesOutput(output))
         return;
-    SDL_Texture* texture = this->texture(quad.image);
-    if (quad.image && !texture)
+    CachedTexture* cached = texture(quad.image);
+    if (quad.image && !cached)
         return;
+    SDL_Texture* texture = cached ? cached->texture : nullptr;
     if (shape.isSkewed() || (!texture && !shape.isAxisAligned())) {
-        batchQuad(quad, shape, texture);
+        batchQuad(quad, shape, cached);
         return;
     }
     flushGeometry();
     if (texture)
-        copyQuad(quad, shape, texture);
+        copyQuad(quad, shape, *cached);
     else
         fillQuad(quad, shape);
 }
 
-void SdlRenderer::batchQuad(const TexturedQuad& quad, const QuadShape& shape, SDL_Texture* texture) {
-    joinBatch(texture, quad.blend);
+void SdlRenderer::batchQuad(const TexturedQuad& quad, const QuadShape& shape, CachedTexture* cached) {
+    joinBatch(cached, quad.blend);
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    if (texture) {
+    if (cached) {
         const Rect source = sourceOf(quad);
         const auto w = static_cast<float>(quad.image->width()), h = static_cast<float>(quad.image->height());
         u0 = source.minX() / w, u1 = source.maxX() / w, v0 = source.minY() / h, v1 = source.maxY() / h;
@@ -366,7 +412,8 @@ void SdlRenderer::batchQuad(const TexturedQuad& quad, const QuadShape& shape, SD
         m_batch->indices.push_back(first + i);
 }
 
-void SdlRenderer::copyQuad(const TexturedQuad& quad, const QuadShape& shape, SDL_Texture* texture) {
+void SdlRenderer::copyQuad(const TexturedQuad& quad, const QuadShape& shape, CachedTexture& cached) {
+    SDL_Texture* texture = cached.texture;
     // A mirroring transform is drawn as a horizontal flip from the image's top-right corner.
     SDL_FPoint origin = shape.corners.topLeft;
     SDL_FPoint across = shape.across;
@@ -381,7 +428,14 @@ void SdlRenderer::copyQuad(const TexturedQuad& quad, const QuadShape& shape, SDL
     const SDL_Rect source = roundedRect(sourceOf(quad));
     const SDL_FRect destination{origin.x, origin.y, shape.width, shape.height};
     const SDL_FPoint corner{0, 0};
-    useBlend(texture, quad.blend);
+    // Drawn pixel for pixel, nearest sampling gives what filtering would, for less.
+    useNearest(cached, angle == 0 && isWholePixel(origin) &&
+                           std::abs(shape.width - source.w) < kEdgeTolerance &&
+                           std::abs(shape.height - source.h) < kEdgeTolerance);
+    if (angle == 0 && drawsOpaque(quad, shape, &cached))
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    else
+        useBlend(texture, quad.blend);
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
     SDL_RenderCopyExF(m_renderer, texture, &source, &destination, angle, &corner,
@@ -392,16 +446,20 @@ void SdlRenderer::fillQuad(const TexturedQuad& quad, const QuadShape& shape) {
     const Corners& corners = shape.corners;
     const SDL_FRect rect{std::min(corners.topLeft.x, corners.topRight.x),
                          std::min(corners.topLeft.y, corners.bottomLeft.y), shape.width, shape.height};
-    useBlend(nullptr, quad.blend);
+    if (drawsOpaque(quad, shape, nullptr))
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    else
+        useBlend(nullptr, quad.blend);
     SDL_SetRenderDrawColor(m_renderer, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
     SDL_RenderFillRectF(m_renderer, &rect);
 }
 
 void SdlRenderer::drawMesh(const TriangleMesh& mesh, const AffineTransform& view) {
-    SDL_Texture* texture = this->texture(mesh.image);
-    if (mesh.image && !texture)
+    CachedTexture* cached = this->texture(mesh.image);
+    if (mesh.image && !cached)
         return;
-    joinBatch(texture, mesh.blend);
+    SDL_Texture* texture = cached ? cached->texture : nullptr;
+    joinBatch(cached, mesh.blend);
     // SDL refuses a whole geometry call over one texture coordinate outside 0..1, and the texture has
     // nothing to show there: such meshes are cut to the texture instead.
     if (texture && !std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
@@ -438,26 +496,36 @@ void SdlRenderer::batchWithinTexture(const TriangleMesh& mesh, const AffineTrans
     }
 }
 
-void SdlRenderer::joinBatch(SDL_Texture* texture, BlendMode blend) {
+void SdlRenderer::joinBatch(CachedTexture* texture, BlendMode blend) {
     if (!m_batch->accepts(texture, blend))
         flushGeometry();
     m_batch->texture = texture;
     m_batch->blend = blend;
 }
 
+void SdlRenderer::useNearest(CachedTexture& cached, bool nearest) {
+    if (cached.nearest == nearest)
+        return;
+    // SDL sets a texture's filter at once, under copies of it still queued.
+    SDL_RenderFlush(m_renderer);
+    SDL_SetTextureScaleMode(cached.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    cached.nearest = nearest;
+}
+
 void SdlRenderer::flushGeometry() {
     GeometryBatch& batch = *m_batch;
     if (batch.vertices.empty())
         return;
-    if (batch.texture) {
+    SDL_Texture* texture = batch.texture ? batch.texture->texture : nullptr;
+    if (texture) {
         // Vertex colours carry the tint; the copy path's modulation must not apply on top.
-        SDL_SetTextureColorMod(batch.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(batch.texture, 255);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        useNearest(*batch.texture, false);
     }
-    useBlend(batch.texture, batch.blend);
-    SDL_RenderGeometry(m_renderer, batch.texture, batch.vertices.data(),
-                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                       static_cast<int>(batch.indices.size()));
+    useBlend(texture, batch.blend);
+    SDL_RenderGeometry(m_renderer, texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                       batch.indices.data(), static_cast<int>(batch.indices.size()));
     batch.vertices.clear();
     batch.indices.clear();
 }
@@ -475,49 +543,52 @@ void SdlRenderer::useBlend(SDL_Texture* texture, BlendMode blend) {
                        kBlendNames[static_cast<size_t>(blend)]);
 }
 
-SDL_Texture* SdlRenderer::texture(const Image* image) {
+SdlRenderer::CachedTexture* SdlRenderer::texture(const Image* image) {
     if (!image)
         return nullptr;
     // Runs of one image (particles, a skeleton's atlas) skip the lookup.
     if (m_lastUsed && m_lastUsedId == image->id()) {
         m_lastUsed->lastUsedFrame = m_frame;
-        return m_lastUsed->texture;
+        return m_lastUsed;
     }
     auto found = m_textures.find(image->id());
     if (found == m_textures.end()) {
         SDL_Texture* created = createTexture(*image);
         if (!created)
             return nullptr;
-        found = m_textures.emplace(image->id(), CachedTexture{created, m_frame, bytesOf(*image)}).first;
+        const CachedTexture made{created, m_frame, bytesOf(*image), false, isOpaque(image->pixels())};
+        found = m_textures.emplace(image->id(), made).first;
         m_textureBytes += found->second.bytes;
         keepWithinBudget();
     }
     found->second.lastUsedFrame = m_frame;
     m_lastUsedId = image->id();
     m_lastUsed = &found->second;
-    return found->second.texture;
+    return &found->second;
 }
 
 SDL_Texture* SdlRenderer::createTexture(const Image& image) {
     const int w = image.width(), h = image.height();
     if (w <= 0 || h <= 0 || image.pixels().size() < bytesOf(image))
         return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer, m_textureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture)
         return nullptr;
-    // Converted once here to the renderers' native layout, so no frame converts pixels (nor does an
-    // off-screen picture, which a GL renderer draws far slower from other layouts). A band of rows at a
-    // time, through one small buffer kept for all.
     const int pitch = w * kBytesPerPixel;
-    m_uploadBand.resize(static_cast<size_t>(pitch) * kUploadBandRows);
-    for (int top = 0; top < h; top += kUploadBandRows) {
-        const int rows = std::min(kUploadBandRows, h - top);
-        SDL_ConvertPixels(w, rows, SDL_PIXELFORMAT_RGBA32,
-                          image.pixels().data() + static_cast<size_t>(pitch) * top, pitch,
-                          SDL_PIXELFORMAT_ARGB8888, m_uploadBand.data(), pitch);
-        const SDL_Rect band{0, top, w, rows};
-        SDL_UpdateTexture(texture, &band, m_uploadBand.data(), pitch);
+    if (m_textureFormat == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, nullptr, image.pixels().data(), pitch);
+    } else {
+        // Converted once here to the renderer's native layout, so no frame converts pixels. A band of rows
+        // at a time, through one small buffer kept for all.
+        m_uploadBand.resize(static_cast<size_t>(pitch) * kUploadBandRows);
+        for (int top = 0; top < h; top += kUploadBandRows) {
+            const int rows = std::min(kUploadBandRows, h - top);
+            SDL_ConvertPixels(w, rows, SDL_PIXELFORMAT_RGBA32,
+                              image.pixels().data() + static_cast<size_t>(pitch) * top, pitch,
+                              m_textureFormat, m_uploadBand.data(), pitch);
+            const SDL_Rect band{0, top, w, rows};
+            SDL_UpdateTexture(texture, &band, m_uploadBand.data(), pitch);
+        }
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;

@@ -83,6 +83,8 @@ private:
         uint64_t lastUsedFrame = 0;
         size_t bytes = 0;
         bool held = false;
+        bool opaque = false;   // every pixel
+        bool nearest = false;  // its sampling, linear unless
     };
     struct Offscreen {
         SDL_Texture* texture = nullptr;
@@ -96,22 +98,26 @@ private:
         std::vector<RefPtr<Image>> images;
     };
     struct GeometryBatch;
+    struct Bounds;
     struct QuadShape;
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SdlRendererOptions options);
 
-    void drawList(const DrawList& list, const AffineTransform& view);
-    void drawQuad(const TexturedQuad& quad, const AffineTransform& view);
-    void batchQuad(const TexturedQuad& quad, const QuadShape& shape, SDL_Texture* texture);
-    void copyQuad(const TexturedQuad& quad, const QuadShape& shape, SDL_Texture* texture);
+    void drawList(const DrawList& list, const AffineTransform& view, Size output);
+    // Lets nothing under it show (of cached's image, or a fill): drawn unblended, the picture is the same.
+    static bool drawsOpaque(const TexturedQuad& quad, const QuadShape& shape, const CachedTexture* cached);
+    void drawQuad(const TexturedQuad& quad, const AffineTransform& view, Size output);
+    void batchQuad(const TexturedQuad& quad, const QuadShape& shape, CachedTexture* cached);
+    void copyQuad(const TexturedQuad& quad, const QuadShape& shape, CachedTexture& cached);
     void fillQuad(const TexturedQuad& quad, const QuadShape& shape);
     void drawMesh(const TriangleMesh& mesh, const AffineTransform& view);
     void batchWithinTexture(const TriangleMesh& mesh, const AffineTransform& view);
-    void joinBatch(SDL_Texture* texture, BlendMode blend);
+    void joinBatch(CachedTexture* texture, BlendMode blend);
+    void useNearest(CachedTexture& cached, bool nearest);
     // Of texture, or without one of plain drawing; a mode SDL refuses here draws as Normal, reported once.
     void useBlend(SDL_Texture* texture, BlendMode blend);
     void flushGeometry();
-    SDL_Texture* texture(const Image* image);
+    CachedTexture* texture(const Image* image);
     SDL_Texture* createTexture(const Image& image);
     SDL_Texture* offscreenTarget(int width, int height);
     void dropOffscreenTarget();
@@ -136,6 +142,7 @@ private:
     std::unique_ptr<GeometryBatch> m_batch;
     std::set<BlendMode> m_blendsReported;
     Offscreen m_offscreen;
+    uint32_t m_textureFormat;           // of the images' copies: an SDL_PixelFormatEnum
     std::vector<uint8_t> m_uploadBand;  // a few rows of an image, converted for its texture
 };
 
