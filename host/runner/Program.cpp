@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "runner/AlsaErrors.h"
 #include "runner/GameEntry.h"
+#include "runner/LateAudioBackend.h"
 #include "runner/ScriptPlayer.h"
 #include "runner/ScriptRecorder.h"
 #include "runner/Session.h"
@@ -157,9 +158,16 @@ int Program::runWindow(const RunnerOptions& options, const Script& script, Frame
         return fail(kNoWindow, "cannot draw in the window");
     engine::SdlRenderer& screen = *renderer;
     AlsaErrors::silence();
-    std::string soundError;
-    std::unique_ptr<engine::SdlMixerBackend> sound = engine::SdlMixerBackend::open({}, soundError);
-    const bool silent = !sound;
+    // Told by the first sound asked for, once the session's log is there.
+    engine::Log* log = nullptr;
+    auto sound = std::make_unique<LateAudioBackend>(
+        [](std::string& soundError) -> std::unique_ptr<engine::AudioBackend> {
+            return engine::SdlMixerBackend::open({}, soundError);
+        },
+        [&log](const std::string& soundError) {
+            if (log)
+                log->warning("No sound device (%s): playing silently", soundError.c_str());
+        });
 
     SessionOptions setup = sessionOptions(options);
     setup.engine.renderer = std::move(renderer);
@@ -167,8 +175,7 @@ int Program::runWindow(const RunnerOptions& options, const Script& script, Frame
     std::unique_ptr<Session> session = Session::start(std::move(setup), m_game, error);
     if (!session)
         return fail(kBadUsage, error);
-    if (silent)
-        session->engine().log().warning("No sound device (%s): playing silently", soundError.c_str());
+    log = &session->engine().log();
 
     std::unique_ptr<ScriptRecorder> recorder;
     if (!options.recordFile.empty()) {
