@@ -11,11 +11,15 @@ std::vector<uint8_t> SurfacePixels::takeRgba(SDL_Surface* surface, int& width, i
     height = 0;
     if (!surface)
         return {};
-    // SDL_PIXELFORMAT_RGBA32 is the byte order R, G, B, A on every machine.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba)
-        return {};
+    // SDL_PIXELFORMAT_RGBA32 is the byte order R, G, B, A on every machine: a PNG with alpha decodes to
+    // it already, and is copied once rather than converted first.
+    SDL_Surface* rgba = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(surface)) {
+        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!rgba)
+            return {};
+    }
     const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
     std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(rgba->h));
     SDL_LockSurface(rgba);
