@@ -135,6 +135,7 @@ std::string Program::prepare(const RunnerOptions& options, Script& script) {
 int Program::runHeadless(const RunnerOptions& options, const Script& script, FrameTimes* frameTimes) {
     SessionOptions setup = sessionOptions(options);
     setup.frameTimes = frameTimes;
+    setup.decodesImagesWhenNeeded = true;
     setup.engine.renderer = engine::SdlRenderer::headless(kWindowWidth, kWindowHeight);
     std::string error;
     std::unique_ptr<Session> session = Session::start(std::move(setup), m_game, error);

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/InputDispatcher.h"
 #include "engine/sdl/SdlDecoders.h"
+#include "engine/services/ImageCache.h"
 #include "engine/services/PngWriter.h"
 
 namespace runner {
@@ -14,7 +15,9 @@ namespace runner {
 std::unique_ptr<Session> Session::start(SessionOptions options, GameEntry& game, std::string& error) {
     const std::string traceFile = options.traceFile;
     const std::string sceneName = options.sceneName;
+    const bool decodesImagesWhenNeeded = options.decodesImagesWhenNeeded;
     std::unique_ptr<Session> session(new Session(std::move(options), game));
+    session->m_engine->images().setDecodesOnlyWhenNeeded(decodesImagesWhenNeeded);
     if (!traceFile.empty()) {
         engine::Engine& engine = *session->m_engine;
         session->m_trace = TraceWriter::open(traceFile, engine.events(), engine.director(), error);

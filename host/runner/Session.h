@@ -17,6 +17,8 @@ struct SessionOptions {
     std::string shotsDir = ".";
     std::string sceneName;             // empty: the game's normal start
     FrameTimes* frameTimes = nullptr;  // not owned; null: frames are not timed
+    // For runs that draw only for pictures: an image's pixels are decoded once drawn or read.
+    bool decodesImagesWhenNeeded = false;
 };
 
 // One run of the game: the engine, the trace and the game entry (not owned), stepped one fixed frame at

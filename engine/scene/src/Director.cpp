@@ -196,12 +196,12 @@ bool Director::drawNow() {
 }
 
 bool Director::draw(bool wait) {
-    if (wait)
-        m_engine.images().finishDecoding();
     DrawList list;
     // A window shows the veil alone as the fade turns: the incoming scene's textures made now would sit
     // beside the outgoing one's, which a software GL frees only with the frame after.
     buildDrawList(list, wait || !m_fadeTurned);
+    if (wait)
+        m_engine.images().decodeImagesOf(list);
     Renderer& renderer = m_engine.renderer();
     if (!wait && (awaitsPixels(list) || !renderer.prepareTextures(list, kTextureBytesPerFrame)))
         return false;

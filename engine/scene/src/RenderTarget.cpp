@@ -36,14 +36,14 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::render(Node& node) {
-    // A picture is taken whole, even in a window, whose frames otherwise never wait for images.
-    m_engine.images().finishDecoding();
     // The renderer holds one picture: one not read yet is read before it is drawn over.
     OffscreenPictures& pictures = m_engine.offscreenPictures();
     if (pictures.unread() && pictures.unread() != this)
         pictures.unread()->readPixels();
     DrawList list;
     node.visit(list, AffineTransform::identity());
+    // A picture is taken whole, even in a window, whose frames otherwise never wait for images.
+    m_engine.images().decodeImagesOf(list);
     m_pixels = std::make_shared<const std::vector<uint8_t>>();
     pictures.setUnread(m_engine.renderer().drawOffscreen(list, m_width, m_height) ? this : nullptr);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <variant>
 
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
@@ -39,7 +40,10 @@ std::vector<uint8_t> startOf(const std::string& path) {
 struct ImageCache::Decoding {
     RefPtr<Image> image;
     std::string file;
-    std::future<DecodedImage> decoded;
+    std::string path;
+    std::future<DecodedImage> decoded;  // not valid while put off
+
+    [[nodiscard]] bool isPutOff() const { return !decoded.valid(); }
 };
 
 ImageCache::ImageCache(std::unique_ptr<ImageDecoder> decoder, FileLookup& files, EventHub& events, Log& log,
@@ -73,12 +77,35 @@ Image* ImageCache::cached(const std::string& name) const {
 
 RefPtr<Image> ImageCache::startDecoding(const std::string& file, const std::string& path, int width,
                                         int height) {
-    if (!m_threads)
-        m_threads = std::make_unique<DecodingThreads>(*m_decoder, decodingThreads());
     RefPtr<Image> image(new Image(file, width, height));
     image->release();  // the RefPtr now holds the creator's reference alone
-    m_decoding.push_back({image, file, m_threads->decode(path, file)});
+    m_decoding.push_back({image, file, path, {}});
+    if (!m_decodesOnlyWhenNeeded)
+        start(m_decoding.back());
     return image;
+}
+
+void ImageCache::start(Decoding& decoding) {
+    if (!decoding.isPutOff())
+        return;
+    if (!m_threads)
+        m_threads = std::make_unique<DecodingThreads>(*m_decoder, decodingThreads());
+    decoding.decoded = m_threads->decode(decoding.path, decoding.file);
+}
+
+bool ImageCache::isDecoding() const {
+    return std::any_of(m_decoding.begin(), m_decoding.end(),
+                       [](const Decoding& decoding) { return !decoding.isPutOff(); });
+}
+
+void ImageCache::decodeImagesOf(const DrawList& list) {
+    std::set<const Image*> drawn;
+    for (const DrawCommand& command : list.commands())
+        drawn.insert(std::visit([](const auto& shown) { return shown.image; }, command));
+    for (Decoding& decoding : m_decoding)
+        if (drawn.contains(decoding.image.get()))
+            start(decoding);
+    finishDecoding();
 }
 
 void ImageCache::addImage(const std::string& name, Image* image) {
@@ -103,6 +130,10 @@ void ImageCache::removeUnusedImages() {
             ++entry;
         }
     }
+    // Put off and now wanted by nobody: never decoded.
+    std::erase_if(m_decoding, [](const Decoding& decoding) {
+        return decoding.isPutOff() && decoding.image->referenceCount() == 1;
+    });
     std::erase_if(m_replaced, [this, &unused](RefPtr<Image>& image) {
         if (!unused(image))
             return false;
@@ -133,7 +164,8 @@ void ImageCache::letGo(RefPtr<Image> image) {
 
 void ImageCache::beginFrame(bool wait) {
     const auto due = [wait](Decoding& decoding) {
-        return wait || decoding.decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        return !decoding.isPutOff() &&
+               (wait || decoding.decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
     };
     // Handed over from a list of their own: a hand-over tells listeners, who may ask for more images.
     const auto firstDue = std::stable_partition(m_decoding.begin(), m_decoding.end(),
@@ -174,6 +206,7 @@ std::vector<uint8_t> ImageCache::pixelsOf(const Image& image) {
     if (decoding != m_decoding.end()) {
         Decoding due = std::move(*decoding);
         m_decoding.erase(decoding);
+        start(due);
         handOver(due);
     }
     if (!image.pixels().empty())

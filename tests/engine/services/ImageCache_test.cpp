@@ -279,5 +279,54 @@ TEST_F(ImageCacheTest, PixelsAreThereForAReaderWhileDecodingAndAfterATextureTook
     EXPECT_TRUE(page->pixels().empty()) << "the texture stays the one copy";
 }
 
+// A run that draws only for pictures decodes a picture when one is drawn or read, never before.
+class PutOffDecodingTest : public ImageCacheTest {
+protected:
+    PutOffDecodingTest() { m_cache.setDecodesOnlyWhenNeeded(true); }
+
+    DrawList drawing(const Image* image) {
+        DrawList list;
+        TexturedQuad quad;
+        quad.image = image;
+        list.add(quad);
+        return list;
+    }
+};
+
+TEST_F(PutOffDecodingTest, APictureIsDecodedOnlyOnceDrawnOrRead) {
+    writePng("drawn.png", 3, 2, std::vector<uint8_t>(24, 90));
+    writePng("read.png", 2, 1, std::vector<uint8_t>(8, 7));
+    writeSquare("never.png");
+    const RefPtr<Image> drawn = m_cache.image("drawn.png");
+    const RefPtr<Image> read = m_cache.image("read.png");
+    const RefPtr<Image> never = m_cache.image("never.png");
+    ASSERT_TRUE(drawn && read && never);
+    EXPECT_EQ(drawn->width(), 3) << "known by its size at once";
+    EXPECT_FALSE(m_cache.isDecoding());
+    m_cache.finishDecoding();
+    m_cache.beginFrame(true);
+    EXPECT_TRUE(drawn->awaitsPixels()) << "a frame not drawn needs no pixels";
+
+    m_cache.decodeImagesOf(drawing(drawn.get()));
+    EXPECT_EQ(drawn->pixels(), std::vector<uint8_t>(24, 90));
+    EXPECT_EQ(m_cache.pixelsOf(*read), std::vector<uint8_t>(8, 7));
+    EXPECT_TRUE(never->awaitsPixels());
+}
+
+TEST_F(PutOffDecodingTest, APictureNeverNeededLeavesWithoutADecodeAndATornOneIsReportedWhenDrawn) {
+    writeSquare("good.png");
+    writeFile("torn.png", readFile("good.png").substr(0, 40));
+    ASSERT_NE(m_cache.image("good.png"), nullptr);
+    const RefPtr<Image> torn = m_cache.image("torn.png");
+    m_cache.removeUnusedImages();
+    EXPECT_EQ(m_cache.size(), 1u) << "the torn one is still shown";
+    EXPECT_TRUE(missingFiles("image").empty());
+
+    m_cache.decodeImagesOf(drawing(torn.get()));
+    EXPECT_TRUE(torn->pixels().empty());
+    EXPECT_EQ(missingFiles("image"), std::vector<std::string>{"torn.png"});
+    EXPECT_EQ(m_cache.size(), 0u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageDecoder.h"
 
@@ -64,7 +65,15 @@ public:
     // The pixels of image, for code other than the renderer that reads them: waited for while they are
     // being decoded, decoded from its file again once a texture took them. Empty when there are none.
     [[nodiscard]] std::vector<uint8_t> pixelsOf(const Image& image);
-    [[nodiscard]] bool isDecoding() const { return !m_decoding.empty(); }
+    // Put-off decodes not counted.
+    [[nodiscard]] bool isDecoding() const;
+    // From now on a picture's decode is put off until its pixels are needed: drawn (decodeImagesOf()) or
+    // read (pixelsOf()). For runs that draw only now and then (headless), where most pixels are never
+    // needed; a picture whose pixels do not decode is then found out, and reported, only when they are.
+    void setDecodesOnlyWhenNeeded(bool onlyWhenNeeded) { m_decodesOnlyWhenNeeded = onlyWhenNeeded; }
+    // Starts the put-off decodes of the list's images, then waits for every decode still running and hands
+    // its pixels over.
+    void decodeImagesOf(const DrawList& list);
 
 private:
     struct Decoding;
@@ -72,6 +81,7 @@ private:
     [[nodiscard]] RefPtr<Image> decoded(const std::string& file, std::string& error) const;
     [[nodiscard]] RefPtr<Image> startDecoding(const std::string& file, const std::string& path, int width,
                                               int height);
+    void start(Decoding& decoding);
     void handOver(Decoding& decoding);
     // The image left the cache: its texture goes with it, unless someone still shows it.
     void letGo(RefPtr<Image> image);
@@ -88,6 +98,7 @@ private:
     // Images replaced under their name while still shown, whose textures hold their only pixels.
     std::vector<RefPtr<Image>> m_replaced;
     std::set<std::string> m_reported;
+    bool m_decodesOnlyWhenNeeded = false;
 };
 
 }  // namespace engine
