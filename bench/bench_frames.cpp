@@ -126,11 +126,12 @@ void BM_PictureOfTheMainScreen(benchmark::State& state) {
     Game game(true);
     game.buildFrame("main");
     const std::string file = game.folder() + "/shot.png";
+    std::string error;
     for (auto _ : state) {
         game.engine().director().drawWhole();
         int width = 0, height = 0;
         const std::vector<uint8_t> rgba = game.engine().renderer().readFrame(width, height);
-        benchmark::DoNotOptimize(engine::PngWriter::savePngAtomically(file, width, height, rgba));
+        benchmark::DoNotOptimize(engine::PngWriter::savePngAtomically(file, width, height, rgba, error));
     }
 }
 

@@ -64,8 +64,9 @@ std::vector<uint8_t> windowFrame() {
 void BM_PictureOfTheWindow(benchmark::State& state) {
     const std::vector<uint8_t> frame = windowFrame();
     const std::string file = scratchFile("picture.png");
+    std::string error;
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine::PngWriter::savePngAtomically(file, 1024, 768, frame));
+        benchmark::DoNotOptimize(engine::PngWriter::savePngAtomically(file, 1024, 768, frame, error));
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
     std::filesystem::remove(file);
 }

@@ -1,10 +1,13 @@
 #include "kit/SceneCapture.h"
 
+#include <string>
+
 #include "core/demoClass.h"
 #include "engine/Engine.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RenderTarget.h"
@@ -15,12 +18,19 @@ namespace {
 constexpr float kShareDelay = 1.0f;
 
 // The host must find the whole picture, and no frame waits for it to be written: until it is, the share
-// is asked again the next frame.
+// is asked again the next frame. A picture that could not be saved is not shared: the file there is an
+// older one, or none.
 void shareOnceSaved(engine::Node& runner) {
-    if (engine::RenderTarget::isSaveFinished())
+    if (!engine::RenderTarget::isSaveFinished()) {
+        runner.scheduleOnce([&runner] { shareOnceSaved(runner); }, 0, "shareOnceSaved");
+        return;
+    }
+    const std::string error = engine::RenderTarget::lastSaveError();
+    if (error.empty())
         demoClass::Open_Share_Sheet();
     else
-        runner.scheduleOnce([&runner] { shareOnceSaved(runner); }, 0, "shareOnceSaved");
+        engine::Engine::current().log().debug("The picture could not be saved, so it is not shared: %s",
+                                              error.c_str());
 }
 
 }  // namespace

@@ -67,8 +67,9 @@ void Session::shot(const std::string& name) {
     int width = 0, height = 0;
     const std::vector<uint8_t> rgba = m_engine->renderer().readFrame(width, height);
     const std::string file = (std::filesystem::path(m_shotsDir) / (name + ".png")).string();
-    if (!engine::PngWriter::savePngAtomically(file, width, height, rgba)) {
-        m_engine->log().debug("Could not write the picture %s", file.c_str());
+    std::string error;
+    if (!engine::PngWriter::savePngAtomically(file, width, height, rgba, error)) {
+        m_engine->log().debug("Could not write the picture %s: %s", file.c_str(), error.c_str());
         return;
     }
     m_engine->events().emit({"shot", {{"file", file}}});

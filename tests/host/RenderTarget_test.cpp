@@ -76,7 +76,8 @@ TEST_F(RenderTargetTest, DrawsTheSubtreeWithTheNodesOwnTransformOverTransparency
 TEST_F(RenderTargetTest, SavesAPngWithAlphaInTheWritableFolder) {
     RenderTarget* target = RenderTarget::create(40, 10);
     target->render(*m_root);
-    ASSERT_TRUE(target->saveToFile("Image_Save.png"));
+    std::string error;
+    ASSERT_TRUE(target->saveToFile("Image_Save.png", error)) << error;
     EXPECT_EQ(m_captures, (std::vector<std::string>{m_folder.path("Image_Save.png")}));
     int width = 0;
     const std::vector<uint8_t> saved = decoded(m_folder.path("Image_Save.png"), width);

@@ -24,15 +24,15 @@ void OffscreenPictures::beginFrame() {
         launch();
 }
 
-bool OffscreenPictures::finishSave() {
+const std::string& OffscreenPictures::finishSave() {
     beginFrame();
     if (m_thread.joinable())
         m_thread.join();
-    return m_succeeded;
+    return m_error;
 }
 
 bool OffscreenPictures::finish() {
-    const bool saved = finishSave();
+    const bool saved = finishSave().empty();
     if (m_unread)
         m_unread->readPixels();
     return saved;
@@ -51,8 +51,8 @@ void OffscreenPictures::launch() {
 }
 
 void OffscreenPictures::save() {
-    m_succeeded =
-        PngWriter::savePngAtomically(m_picture.file, m_picture.width, m_picture.height, *m_picture.rgba);
+    m_error.clear();
+    PngWriter::savePngAtomically(m_picture.file, m_picture.width, m_picture.height, *m_picture.rgba, m_error);
     m_picture = {};
     m_saving = false;
 }

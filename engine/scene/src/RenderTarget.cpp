@@ -62,10 +62,10 @@ std::string RenderTarget::resolvedPath(const std::string& path) const {
     return m_engine.files().writablePath(path);
 }
 
-bool RenderTarget::saveToFile(const std::string& path) {
+bool RenderTarget::saveToFile(const std::string& path, std::string& error) {
     const std::string file = resolvedPath(path);
     announce(file);
-    return PngWriter::savePngAtomically(file, m_width, m_height, *readPixels());
+    return PngWriter::savePngAtomically(file, m_width, m_height, *readPixels(), error);
 }
 
 void RenderTarget::saveToFileAsync(const std::string& path) {
@@ -80,6 +80,10 @@ void RenderTarget::beginFrame() {
 
 bool RenderTarget::finishPendingSave() {
     return SceneContext::current().offscreenPictures().finish();
+}
+
+std::string RenderTarget::lastSaveError() {
+    return SceneContext::current().offscreenPictures().finishSave();
 }
 
 bool RenderTarget::isSaveFinished() {

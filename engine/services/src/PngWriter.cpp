@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "AtomicFile.h"
@@ -112,10 +113,14 @@ bool encodeInto(std::vector<uint8_t>& png, int width, int height, const std::vec
 }  // namespace
 
 bool PngWriter::savePngAtomically(const std::string& path, int width, int height,
-                                  const std::vector<uint8_t>& rgba) {
+                                  const std::vector<uint8_t>& rgba, std::string& error) {
     // One buffer a thread, kept between pictures: a frame's PNG is megabytes.
     thread_local std::vector<uint8_t> png;
-    return encodeInto(png, width, height, rgba) && writeFileAtomically(path, png);
+    if (!encodeInto(png, width, height, rgba)) {
+        error = "there is no picture of " + std::to_string(width) + " x " + std::to_string(height) + " to save";
+        return false;
+    }
+    return writeFileAtomically(path, png, error);
 }
 
 std::vector<uint8_t> PngWriter::encodePng(int width, int height, const std::vector<uint8_t>& rgba) {
@@ -125,9 +130,9 @@ std::vector<uint8_t> PngWriter::encodePng(int width, int height, const std::vect
     return png;
 }
 
-bool PngWriter::writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::string ignoredReason;
-    return AtomicFile::write(path, bytes, ignoredReason);
+bool PngWriter::writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
+                                    std::string& error) {
+    return AtomicFile::write(path, bytes, error);
 }
 
 }  // namespace engine

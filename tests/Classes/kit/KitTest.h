@@ -44,7 +44,9 @@ protected:
     // A width x height PNG of one colour in the resources folder.
     void writeImage(const std::string& name, int width, int height) const {
         const std::vector<uint8_t> rgba(static_cast<size_t>(width * height * 4), 200);
-        ASSERT_TRUE(engine::PngWriter::savePngAtomically(m_writableDir + "/" + name, width, height, rgba));
+        std::string error;
+        ASSERT_TRUE(engine::PngWriter::savePngAtomically(m_writableDir + "/" + name, width, height, rgba, error))
+            << error;
     }
     void writeFile(const std::string& name, const std::string& text) const {
         std::ofstream(m_writableDir + "/" + name, std::ios::binary) << text;

@@ -1,5 +1,7 @@
 #include "menus/SettingPanel.h"
 
+#include <filesystem>
+
 #include "MenuTest.h"
 #include "engine/input/TouchListener.h"
 #include "engine/scene/InputDispatcher.h"
@@ -255,6 +257,23 @@ TEST_F(SettingPanelTest, ShareCapturesTheLevelWithoutThePanelAndHandsItToTheHost
     EXPECT_EQ(framesUntil("host", 100), 61);
     EXPECT_EQ(fieldOfAll<std::string>("host", "arg"), std::vector<std::string>{"Image_Save.png"});
     engine::RenderTarget::finishPendingSave();
+}
+
+// A folder in the picture's place stands for every failed save (a full or read-only folder): the host is
+// not handed the older picture, or none, and the log says why, once.
+TEST_F(SettingPanelTest, APictureThatCouldNotBeSavedIsNotShared) {
+    const std::string picture = m_engine.files().writablePath("Image_Save.png");
+    std::filesystem::create_directories(picture + "/kept");
+    level(4);
+    unfold();
+    clearEvents();
+    tap(item(4));
+    EXPECT_EQ(framesUntil("host", 100), 101);
+    const std::vector<std::string> lines = fieldOfAll<std::string>("log", "text");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].find("The picture could not be saved, so it is not shared: "), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("Is a directory"), std::string::npos) << lines[0];
+    EXPECT_TRUE(std::filesystem::is_directory(picture + "/kept"));
 }
 
 // A window's frames never wait for the picture's save: the host hears of it once the file is whole, at the

@@ -152,7 +152,9 @@ TEST_F(EngineTest, TeardownEndsTheScenesAndLetsGoOfEverything) {
 
 // The core alone, as a port starts out: it reads no picture or font format, and says so once.
 TEST_F(EngineTest, WithoutDecodersPicturesAndFontsAreMissingAndTheLogSaysWhy) {
-    ASSERT_TRUE(PngWriter::savePngAtomically((m_folder / "square.png").string(), 1, 1, {1, 2, 3, 4}));
+    std::string error;
+    ASSERT_TRUE(PngWriter::savePngAtomically((m_folder / "square.png").string(), 1, 1, {1, 2, 3, 4}, error))
+        << error;
     std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", m_folder / "Sans.ttf");
     std::vector<std::string> logLines;  // before the engine, which may still log as it goes
     Engine engine(quietOptions(m_folder));

@@ -271,8 +271,10 @@ TEST_F(DirectorTest, FlushesOfAFrameAreWrittenAtItsEndAndAtAPause) {
 class DecodedImagesTest : public DirectorTest {
 protected:
     void writeImage(const std::string& file) const {
-        ASSERT_TRUE(
-            PngWriter::savePngAtomically(m_writableDir + "/" + file, 2, 1, std::vector<uint8_t>(8, 200)));
+        std::string error;
+        ASSERT_TRUE(PngWriter::savePngAtomically(m_writableDir + "/" + file, 2, 1, std::vector<uint8_t>(8, 200),
+                                                 error))
+            << error;
     }
     // A scene showing a sprite of each file.
     static Scene* sceneShowing(const std::vector<std::string>& files) {

@@ -75,7 +75,8 @@ protected:
     }
 
     void writePng(const std::string& name, int width, int height, const std::vector<uint8_t>& rgba) const {
-        ASSERT_TRUE(PngWriter::savePngAtomically(pathOf(name), width, height, rgba));
+        std::string error;
+        ASSERT_TRUE(PngWriter::savePngAtomically(pathOf(name), width, height, rgba, error)) << error;
     }
     void writeSquare(const std::string& name) const { writePng(name, 1, 1, {1, 2, 3, 4}); }
 

@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+#include <optional>
 
 #include "engine/services/ServiceTest.h"
 
@@ -63,7 +68,9 @@ TEST_F(PngWriterTest, RefusesPixelsThatDoNotMatchTheSize) {
     for (const Case& c : std::vector<Case>{{2, 2, 15}, {2, 2, 17}, {0, 2, 0}, {2, -1, 0}, {-2, -2, 16}}) {
         const std::vector<uint8_t> rgba(c.bytes, 9);
         EXPECT_TRUE(PngWriter::encodePng(c.width, c.height, rgba).empty()) << c.width << " x " << c.height;
-        EXPECT_FALSE(PngWriter::savePngAtomically(pathOf("shot.png"), c.width, c.height, rgba));
+        std::string error;
+        EXPECT_FALSE(PngWriter::savePngAtomically(pathOf("shot.png"), c.width, c.height, rgba, error));
+        EXPECT_NE(error.find("no picture"), std::string::npos) << error;
     }
     EXPECT_TRUE(folderContents().empty());
 }
@@ -71,8 +78,9 @@ TEST_F(PngWriterTest, RefusesPixelsThatDoNotMatchTheSize) {
 TEST_F(PngWriterTest, SavingReplacesTheFileWholeAndLeavesNoTemporary) {
     writeFile("share/shot.png", "the previous picture");
     const std::vector<uint8_t> rgba = patterned(4, 3);
-    ASSERT_TRUE(PngWriter::savePngAtomically(pathOf("share/shot.png"), 4, 3, rgba));
-    ASSERT_TRUE(PngWriter::savePngAtomically(pathOf("new folder/shot.png"), 4, 3, rgba));
+    std::string error;
+    ASSERT_TRUE(PngWriter::savePngAtomically(pathOf("share/shot.png"), 4, 3, rgba, error)) << error;
+    ASSERT_TRUE(PngWriter::savePngAtomically(pathOf("new folder/shot.png"), 4, 3, rgba, error)) << error;
 
     const std::string saved = readFile("share/shot.png");
     EXPECT_EQ(saved, readFile("new folder/shot.png"));
@@ -83,12 +91,74 @@ TEST_F(PngWriterTest, SavingReplacesTheFileWholeAndLeavesNoTemporary) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder / "share"), {}), 1);
 }
 
-TEST_F(PngWriterTest, AFailedWriteLeavesTheFolderAsItWas) {
-    writeFile("blocker", "a file, not a folder");
-    EXPECT_FALSE(PngWriter::writeFileAtomically(pathOf("blocker/shot.png"), {1, 2, 3}));
-    std::filesystem::create_directories(m_folder / "target.png");
-    EXPECT_FALSE(PngWriter::writeFileAtomically(pathOf("target.png"), {1, 2, 3})) << "a folder is in the way";
-    EXPECT_EQ(folderContents(), (std::vector<std::string>{"blocker", "target.png"}));
+// Every path under folder, each regular file's with its bytes.
+std::vector<std::string> everythingIn(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::string line = entry.path().string();
+        if (entry.is_regular_file())
+            line += ": " + std::string(std::istreambuf_iterator<char>(std::ifstream(entry.path()).rdbuf()), {});
+        found.push_back(line);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// A full disk is a file size limit here: root writes to read-only folders all the same.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        const rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// The save says why it failed, and what was there stays as it was.
+TEST_F(PngWriterTest, AFailedSaveSaysWhyAndLeavesTheFolderAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* path;
+        const char* cause;
+        bool diskFull = false;
+    };
+    const std::vector<Case> cases = {
+        {"a file where the folder should be", [this] { writeFile("blocker", "a file, not a folder"); },
+         "blocker/shot.png", "Not a directory"},
+        {"a folder in the file's place", [this] { std::filesystem::create_directories(m_folder / "shot.png/in"); },
+         "shot.png", "Is a directory"},
+        {"a full disk", [this] { writeFile("shot.png", "the previous picture"); }, "shot.png",
+         "File too large", true},
+    };
+    const std::vector<uint8_t> rgba = patterned(64, 64);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        c.make();
+        const std::vector<std::string> before = everythingIn(m_folder);
+        std::string error;
+        {
+            const std::optional<FileSizeLimit> full =
+                c.diskFull ? std::optional<FileSizeLimit>(std::in_place, 1024) : std::nullopt;
+            EXPECT_FALSE(PngWriter::savePngAtomically(pathOf(c.path), 64, 64, rgba, error));
+        }
+        EXPECT_NE(error.find(c.cause), std::string::npos) << error;
+        EXPECT_NE(error.find(pathOf(c.path)), std::string::npos) << error;
+        EXPECT_EQ(everythingIn(m_folder), before);
+    }
 }
 
 }  // namespace

@@ -7,12 +7,13 @@
 namespace engine {
 
 // For tests: draws nothing, keeps a copy of the last frame's draw list and of the last off-screen one. The
-// quads' images are not owned and may be gone once the frame is over: compare them by address only.
+// quads' images are not owned and may be gone once the frame is over: compare them by address only. An
+// off-screen picture reads back transparent, of the size asked for, so that it can be saved.
 class RecordingRenderer : public Renderer {
 public:
     void drawFrame(const DrawList& list) override;
     bool drawOffscreen(const DrawList& list, int width, int height) override;
-    std::vector<uint8_t> readOffscreen() override { return {}; }
+    std::vector<uint8_t> readOffscreen() override;
     std::vector<uint8_t> readFrame(int& width, int& height) override;
 
     [[nodiscard]] const DrawList& lastFrame() const { return m_lastFrame; }
@@ -22,6 +23,7 @@ public:
 private:
     DrawList m_lastFrame;
     DrawList m_lastOffscreen;
+    size_t m_offscreenBytes = 0;
     size_t m_framesDrawn = 0;
 };
 

@@ -35,8 +35,9 @@ public:
     // Where a save waits for its pixels: the director calls it at the start of every frame.
     void beginFrame();
     [[nodiscard]] bool isSaving() const { return m_awaitingPixels || m_saving; }
-    // Waits for the save in flight, if any. False when the last save failed.
-    bool finishSave();
+    // Waits for the save in flight, if any. Why the last save failed; empty when it was written (or none
+    // was asked for).
+    const std::string& finishSave();
     // The save finished and the picture still unread read back: the renderer may go now.
     bool finish();
 
@@ -58,7 +59,7 @@ private:
     RefPtr<RenderTarget> m_awaitingPixels;
     Picture m_picture;
     std::thread m_thread;
-    std::atomic<bool> m_succeeded{true};
+    std::string m_error;  // the worker's until it ends
     std::atomic<bool> m_saving{false};
 };
 

@@ -34,8 +34,9 @@ public:
     // A relative path is taken in the writable folder; the file written. Both save forms emit
     // "capture" {"file"} when asked.
     [[nodiscard]] std::string resolvedPath(const std::string& path) const;
-    // Encodes and writes now (some milliseconds for the window size).
-    bool saveToFile(const std::string& path);
+    // Encodes and writes now (some milliseconds for the window size). False, with the reason in error,
+    // when the file could not be written; the old file is then as it was.
+    bool saveToFile(const std::string& path, std::string& error);
     // Encodes and writes on a worker thread, so no frame waits; a save still in flight is finished first.
     // The pixels are read at the start of the next frame, when the renderer has long finished drawing
     // them.
@@ -46,6 +47,9 @@ public:
     // Waits for the save in flight, if any. False when the last asynchronous save failed. The last one
     // is also finished when the engine goes.
     static bool finishPendingSave();
+    // Why the last asynchronous save failed (a full or read-only folder, a folder in the file's place);
+    // empty when it was written or none was asked for. Waits for the save in flight, if any.
+    [[nodiscard]] static std::string lastSaveError();
     // True when no save is in flight. Where the director waits for background work (headless runs,
     // tests) this waits for the save, so that the answer is always true there and comes at the same frame
     // every time; in a window it never waits.

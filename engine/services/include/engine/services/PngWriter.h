@@ -11,14 +11,17 @@ namespace engine {
 // function is safe from any thread and touches no engine state.
 class PngWriter {
 public:
-    // False when the pixels do not match the size or the file could not be put in place.
+    // False, with the reason in error, when the pixels do not match the size or the file could not be put
+    // in place; the old file is then as it was.
     static bool savePngAtomically(const std::string& path, int width, int height,
-                                  const std::vector<uint8_t>& rgba);
+                                  const std::vector<uint8_t>& rgba, std::string& error);
     // A complete PNG file; empty when rgba is not width * height * 4 bytes or a side is not positive.
     [[nodiscard]] static std::vector<uint8_t> encodePng(int width, int height,
                                                         const std::vector<uint8_t>& rgba);
-    // Writes a temporary file beside path, syncs it and renames it over path; makes missing folders.
-    static bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+    // Writes a temporary file beside path, syncs it and renames it over path; makes missing folders. False,
+    // with the reason in error, when the file could not be put in place.
+    static bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
+                                    std::string& error);
 };
 
 }  // namespace engine
