@@ -1,5 +1,6 @@
 #include "core/AppDelegate.h"
 
+#include <charconv>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,21 @@ std::unique_ptr<AppDelegate>& theApplication() {
 
 engine::SettingsStore& store() {
     return engine::Engine::current().store();
+}
+
+constexpr int kFirstRecord = 1000;
+
+// How many cache records the store holds: keys that are record numbers, as the loader writes them.
+int heldRecords() {
+    int held = 0;
+    for (const std::string& key : store().keys()) {
+        int number = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+        if (error == std::errc() && end == key.data() + key.size() && number >= kFirstRecord &&
+            SettingsKeys::record(number) == key)
+            ++held;
+    }
+    return held;
 }
 
 }  // namespace
@@ -66,12 +82,30 @@ void AppDelegate::chooseLanguage() {
 }
 
 void AppDelegate::clearSkeletonCacheRecords() {
-    // The stored count is read afresh on every pass, as the records were written.
-    for (int record = 1000; store().getInteger(SettingsKeys::spineResetData, 0) >= record; ++record) {
+    if (!store().contains(SettingsKeys::spineResetData))
+        return;  // a first launch
+    // The loader writes each record before it counts it, so the records behind a sound counter are in
+    // the store; one past them (or below the first) comes from a damaged store, and the sweep would never
+    // end.
+    const int next = store().getInteger(SettingsKeys::spineResetData, -1);
+    if (next < kFirstRecord || next - kFirstRecord > heldRecords())
+        return resetDamagedSkeletonCache(next);
+    for (int record = kFirstRecord; record <= next; ++record) {
         const std::string atlas = store().getString(SettingsKeys::record(record), "");
         store().setBool(SettingsKeys::spineDataFlag(atlas), false);
         store().flush();
     }
+}
+
+void AppDelegate::resetDamagedSkeletonCache(int next) {
+    engine::Engine::current().log().debug(
+        "The skeleton cache's records are damaged (%s %d); every cached atlas is cleared",
+        SettingsKeys::spineResetData, next);
+    const std::string flagPrefix = SettingsKeys::spineDataFlag("");
+    for (const std::string& key : store().keys())
+        if (key.starts_with(flagPrefix))
+            store().setBool(key, false);
+    store().flush();
 }
 
 void AppDelegate::resetSkeletonCacheCounters() {

@@ -35,6 +35,8 @@ private:
     AppDelegate() = default;
     static void chooseLanguage();
     static void clearSkeletonCacheRecords();
+    // Clears every cached-atlas flag; the other keys stay as they are. next: the counter found.
+    static void resetDamagedSkeletonCache(int next);
     static void resetSkeletonCacheCounters();
     static void loadLocalizedText();
 

@@ -185,6 +185,14 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
     return get(key, fallback);
 }
 
+std::vector<std::string> SettingsStore::keys() const {
+    std::vector<std::string> held;
+    held.reserve(m_values.size());
+    for (const auto& entry : m_values)
+        held.push_back(entry.first);
+    return held;
+}
+
 void SettingsStore::setBool(const std::string& key, bool value) {
     set(key, value);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,50 @@ TEST_F(AppDelegateTest, NextLaunchClearsTheFlagsOfEveryRecordThenOneMore) {
     for (const std::string& atlas : atlases)
         EXPECT_FALSE(store().getBool("SpineDataFlag_" + atlas, true));
     EXPECT_EQ(store().getInteger("SpineResetData"), 1000);
+}
+
+// A counter no run of the loader can leave (past the records held, below the first, of another type) comes
+// from a damaged store: the launch clears every cached flag, keeps every other key, and goes on at once.
+TEST_F(AppDelegateTest, AnImpossibleRecordCounterResetsTheCacheAndKeepsTheOtherKeys) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::SettingsStore&)> setCounter;
+    };
+    const std::vector<Case> cases = {
+        {"the largest integer", [](engine::SettingsStore& s) { s.setInteger("SpineResetData", INT_MAX); }},
+        {"two million", [](engine::SettingsStore& s) { s.setInteger("SpineResetData", 2000000); }},
+        {"past the records held", [](engine::SettingsStore& s) { s.setInteger("SpineResetData", 1003); }},
+        {"below the first record", [](engine::SettingsStore& s) { s.setInteger("SpineResetData", 999); }},
+        {"negative", [](engine::SettingsStore& s) { s.setInteger("SpineResetData", -7); }},
+        {"a string", [](engine::SettingsStore& s) { s.setString("SpineResetData", "1001"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().setString("1000", "Girl.atlas");
+        store().setString("01001", "Boy.atlas");  // no record number as the loader writes them
+        store().setBool("SpineDataFlag_Girl.atlas", true);
+        store().setBool("SpineDataFlag_Boy.atlas", true);
+        store().setInteger("SpineDataIndexNumber_Girl.atlas", 1);
+        store().setBool("IsLocalAppLanguage", true);
+        store().setInteger("MyMultiLanguageID", 13);
+        store().setBool("isObbLoaded", true);
+        c.setCounter(store());
+        launch();
+        EXPECT_FALSE(store().getBool("SpineDataFlag_Girl.atlas", true));
+        EXPECT_FALSE(store().getBool("SpineDataFlag_Boy.atlas", true));
+        EXPECT_EQ(store().getInteger("SpineResetData"), 1000);
+        EXPECT_EQ(store().getInteger("SpineIndex"), 1);
+        EXPECT_EQ(store().getString("1000"), "Girl.atlas");
+        EXPECT_EQ(store().getInteger("SpineDataIndexNumber_Girl.atlas"), 1);
+        EXPECT_TRUE(store().getBool("IsLocalAppLanguage"));
+        EXPECT_EQ(store().getInteger("MyMultiLanguageID"), 13);
+        EXPECT_TRUE(store().getBool("isObbLoaded"));
+        size_t said = 0;
+        for (const engine::Event& line : eventsOfKind("log"))
+            said += std::get<std::string>(*line.field("text")).find("cache's records are damaged") !=
+                    std::string::npos;
+        EXPECT_EQ(said, 1u);
+    }
 }
 
 TEST_F(AppDelegateTest, LaunchTellsTheHostEnglishWhateverTheLanguageChoice) {

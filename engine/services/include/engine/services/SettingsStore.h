@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -27,6 +28,8 @@ public:
     [[nodiscard]] int getInteger(const std::string& key, int fallback = 0) const;
     [[nodiscard]] std::string getString(const std::string& key, const std::string& fallback = "") const;
     [[nodiscard]] bool contains(const std::string& key) const { return m_values.contains(key); }
+    // Every key held, in order.
+    [[nodiscard]] std::vector<std::string> keys() const;
 
     // Each replaces whatever key held, of any type.
     void setBool(const std::string& key, bool value);
