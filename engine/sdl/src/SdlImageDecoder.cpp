@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <filesystem>
 #include <utility>
 
 #include "SurfacePixels.h"
@@ -18,11 +17,32 @@ namespace {
 constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // The signature, then the header chunk: its length, its type, then width and height.
 constexpr size_t kPngSizeEnd = 24;
-// Larger sides than this are no picture of ours; such a file is left to the decoder to refuse.
-constexpr uint32_t kMaxSide = 1u << 15;
+// No picture of the game is larger than its screen; past this a file is no picture of ours, and its
+// pixels (64 MB at the most) are never asked for.
+constexpr uint32_t kMaxSide = 4096;
 
 uint32_t bigEndian(const uint8_t* bytes) {
     return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | bytes[3];
+}
+
+// The size the PNG header at the start of bytes declares; false, with the reason in error, when bytes
+// start with no PNG header or it declares a picture of no size or too large a one.
+bool readPngSize(const uint8_t* bytes, size_t size, int& width, int& height, std::string& error) {
+    if (size < kPngSizeEnd || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes) ||
+        std::memcmp(bytes + 12, "IHDR", 4) != 0) {
+        error = "corrupt: it is no PNG file";
+        return false;
+    }
+    const uint32_t w = bigEndian(bytes + 16), h = bigEndian(bytes + 20);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) {
+        error = "corrupt: it declares " + std::to_string(w) + " x " + std::to_string(h) +
+                " pixels, past the " + std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide) +
+                " a picture may have";
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 }  // namespace
@@ -34,12 +54,17 @@ SdlImageDecoder::SdlImageDecoder() {
 
 RefPtr<Image> SdlImageDecoder::decode(const std::vector<uint8_t>& bytes, const std::string& name,
                                       std::string& error) const {
+    int declaredWidth = 0;
+    int declaredHeight = 0;
+    if (!readPngSize(bytes.data(), bytes.size(), declaredWidth, declaredHeight, error))
+        return {};
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const std::string extension = std::filesystem::path(name).extension().string();
-    SDL_Surface* decoded =
-        source ? IMG_LoadTyped_RW(source, 1, extension.empty() ? nullptr : extension.c_str() + 1) : nullptr;
+    // The PNG reader alone: SDL_image's other readers go by what the bytes hold, whatever the name says.
+    SDL_Surface* decoded = source ? IMG_LoadPNG_RW(source) : nullptr;
+    if (source)
+        SDL_RWclose(source);
     if (!decoded) {
-        error = IMG_GetError();
+        error = std::string("corrupt: ") + IMG_GetError();
         return {};
     }
     int width = 0;
@@ -55,16 +80,8 @@ RefPtr<Image> SdlImageDecoder::decode(const std::vector<uint8_t>& bytes, const s
 }
 
 bool SdlImageDecoder::readSize(const std::vector<uint8_t>& start, int& width, int& height) const {
-    if (start.size() < kPngSizeEnd ||
-        !std::equal(kPngSignature.begin(), kPngSignature.end(), start.begin()) ||
-        std::memcmp(start.data() + 12, "IHDR", 4) != 0)
-        return false;
-    const uint32_t w = bigEndian(start.data() + 16), h = bigEndian(start.data() + 20);
-    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide)
-        return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
+    std::string ignored;
+    return readPngSize(start.data(), start.size(), width, height, ignored);
 }
 
 void SdlImageDecoder::threadEnds() const {

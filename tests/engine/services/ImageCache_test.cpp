@@ -129,6 +129,65 @@ TEST_F(ImageCacheTest, MissingAndUnreadableFilesAreNullAndReportedOncePerFile) {
     EXPECT_EQ(m_cache.size(), 0u);
 }
 
+// A PNG header declaring width x height, followed by a picture's worth of nothing.
+std::string pngDeclaring(uint32_t width, uint32_t height) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    std::string header;
+    for (const uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.push_back(static_cast<char>((side >> shift) & 0xff));
+    header += std::string("\x08\x06\0\0\0", 5);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", std::string(64, '\0'));
+    return png;
+}
+
+// The same picture as a BMP file, which SDL_image reads by its content whatever it is called.
+std::string bmpOfOnePixel() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    std::vector<char> bytes(512);
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_SaveBMP_RW(surface, out, 0);
+    bytes.resize(static_cast<size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    return {bytes.begin(), bytes.end()};
+}
+
+// Only PNG is read, and only up to the size a picture of the game may have: anything else is reported
+// corrupt before a pixel of it is made, whether it is a file or embedded in another.
+TEST_F(ImageCacheTest, AnythingButAPngOfAFittingSizeIsCorruptAndNeverDecoded) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"another format named like a PNG", bmpOfOnePixel(), "no PNG file"},
+        {"a PNG of 16384 x 16384", pngDeclaring(16384, 16384), "16384 x 16384"},
+        {"a PNG one pixel too wide", pngDeclaring(4097, 1), "4097 x 1"},
+        {"a PNG of 4 G x 4 G", pngDeclaring(0xffffffff, 0xffffffff), "4294967295 x 4294967295"},
+        {"a PNG of no size", pngDeclaring(0, 5), "0 x 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_seen.clear();
+        const std::string file = std::string(c.name) + ".png";
+        writeFile(file, c.bytes);
+        EXPECT_EQ(m_cache.image(file), nullptr) << "known at once, not when decoded";
+        const std::vector<Event> lines = eventsOfKind("log");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(textField(lines[0], "text").find("corrupt: "), std::string::npos) << textField(lines[0], "text");
+        EXPECT_NE(textField(lines[0], "text").find(c.reason), std::string::npos) << textField(lines[0], "text");
+        std::string error;
+        EXPECT_FALSE(m_cache.decode({c.bytes.begin(), c.bytes.end()}, "embedded.png", error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    writePng("widest.png", 4096, 1, std::vector<uint8_t>(4096 * 4, 1));
+    ASSERT_NE(decoded("widest.png"), nullptr) << "4096 pixels a side are allowed";
+    EXPECT_EQ(decoded("widest.png")->width(), 4096);
+}
+
 TEST_F(ImageCacheTest, AFileThatAppearsLaterIsFound) {
     EXPECT_EQ(m_cache.image("late.png"), nullptr);
     writeSquare("late.png");

@@ -19,8 +19,7 @@ public:
 
     virtual ~ImageDecoder() = default;
     // The picture in bytes as an image called name, RGBA with straight alpha, rows top to bottom. Null,
-    // with the reason in error, when the bytes are no picture it can read. name's extension may serve as
-    // a hint of the format.
+    // with the reason in error, when the bytes are no picture it can read.
     [[nodiscard]] virtual RefPtr<Image> decode(const std::vector<uint8_t>& bytes, const std::string& name,
                                                std::string& error) const = 0;
     // The size of the picture whose file starts with start (its first kHeaderBytes, or all of a shorter

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// Decodes every format SDL2_image reads; the name's extension tells it the formats that carry no
-// signature (TGA). Reads the size of a PNG from its header. Needs no display.
+// Decodes PNG files, the one picture format of the game, known by their signature: bytes of any other
+// format are "corrupt", however they are named. The size the header declares is read, and held to at
+// most 4096 x 4096, before anything is decoded. Needs no display.
 class SdlImageDecoder : public ImageDecoder {
 public:
     SdlImageDecoder();
