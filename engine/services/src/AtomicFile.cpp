@@ -4,16 +4,33 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kTemporaryMark = ".tmp-";
+constexpr std::string_view kTemporaryMark = ".tmp-";
+// What mkostemp puts in place of the six X after the mark.
+constexpr size_t kRandomPart = 6;
+constexpr size_t kTemporaryTail = kTemporaryMark.size() + kRandomPart;
+
+// "<target>.tmp-" and six letters or digits.
+bool isTemporary(std::string_view name) {
+    if (name.size() <= kTemporaryTail)
+        return false;
+    const std::string_view tail = name.substr(name.size() - kTemporaryTail);
+    return tail.starts_with(kTemporaryMark) &&
+           std::all_of(tail.begin() + kTemporaryMark.size(), tail.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
 
 std::filesystem::path folderOf(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -58,6 +75,19 @@ bool failed(std::string& error, const std::string& what) {
     return false;
 }
 
+// Deletes the temporaries in folder of the files whose names ofTarget accepts.
+void removeTemporaries(const std::filesystem::path& folder, const std::function<bool(std::string_view)>& ofTarget) {
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code ignored;
+        if (isTemporary(name) && ofTarget(std::string_view(name).substr(0, name.size() - kTemporaryTail)) &&
+            entry->is_regular_file(ignored))
+            std::filesystem::remove(entry->path(), ignored);
+    }
+}
+
 }  // namespace
 
 bool AtomicFile::write(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
@@ -65,7 +95,7 @@ bool AtomicFile::write(const std::string& path, std::span<const uint8_t> bytes, 
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
 
-    std::string temporary = path + kTemporaryMark + "XXXXXX";
+    std::string temporary = path + std::string(kTemporaryMark) + std::string(kRandomPart, 'X');
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return failed(error, "cannot create a temporary file beside " + path);
@@ -79,12 +109,12 @@ bool AtomicFile::write(const std::string& path, std::span<const uint8_t> bytes, 
 }
 
 void AtomicFile::removeLeftovers(const std::string& path) {
-    const std::string prefix = std::filesystem::path(path).filename().string() + kTemporaryMark;
-    std::error_code error;
-    std::filesystem::directory_iterator entry(folderOf(path), error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
-        if (entry->path().filename().string().starts_with(prefix))
-            std::filesystem::remove(entry->path(), error);
+    const std::string target = std::filesystem::path(path).filename().string();
+    removeTemporaries(folderOf(path), [&target](std::string_view name) { return name == target; });
+}
+
+void AtomicFile::removeAllLeftovers(const std::string& folder) {
+    removeTemporaries(folder, [](std::string_view) { return true; });
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "AtomicFile.h"
+
 namespace engine {
 
 namespace {
@@ -53,6 +55,10 @@ std::optional<std::vector<uint8_t>> FileLookup::readFile(const std::string& path
 
 void FileLookup::setSearchPaths(std::vector<std::string> paths) {
     m_searchPaths = std::move(paths);
+}
+
+void FileLookup::removeWriteLeftovers() const {
+    AtomicFile::removeAllLeftovers(m_writable);
 }
 
 std::string FileLookup::writablePath(const std::string& name) const {

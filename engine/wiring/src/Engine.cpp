@@ -23,6 +23,7 @@ Engine::Engine(EngineOptions options) {
     m_events = std::make_unique<EventHub>();
     m_log = std::make_unique<Log>(*m_events, options.printsDebugLog);
     m_files = std::make_unique<FileLookup>(options.resourcesDir, options.writableDir);
+    m_files->removeWriteLeftovers();
     m_store = std::make_unique<SettingsStore>(m_files->writablePath("settings.xml"), *m_events, *m_log);
     m_store->deferWrites();
     m_renderer = options.renderer ? std::move(options.renderer) : std::make_unique<NullRenderer>();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +121,26 @@ TEST_F(EngineTest, ATargetDrawsWithTheRendererOfItsEngine) {
     ofSecond->render(*node);
     EXPECT_EQ(ofFirst->pixels(), std::vector<uint8_t>{1});
     EXPECT_EQ(ofSecond->pixels(), std::vector<uint8_t>{2});
+
+// Writes cut short by a crash leave their temporaries beside the files: the next start clears them all,
+// and nothing else.
+TEST_F(EngineTest, StartingClearsWhatCutShortWritesLeftInTheWritableFolder) {
+    const std::vector<std::string> leftovers = {"Image_Save.png.tmp-a1B2c3", "Image_Save.png.tmp-ZZZZZZ",
+                                                "settings.xml.tmp-000000", "shot 2.png.tmp-q1w2e3"};
+    const std::vector<std::string> kept = {"Image_Save.png", "notes.tmp-1", "odd.tmp-abc-de"};
+    for (const std::string& name : leftovers)
+        std::ofstream(m_folder / name) << "half a file";
+    for (const std::string& name : kept)
+        std::ofstream(m_folder / name) << "kept";
+    std::ofstream(m_folder / "settings.xml") << "<settings/>";
+    std::filesystem::create_directories(m_folder / "folder.tmp-abcdef");
+    Engine engine(quietOptions(m_folder));
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"Image_Save.png", "folder.tmp-abcdef", "notes.tmp-1",
+                                               "odd.tmp-abc-de", "settings.xml"}));
 }
 
 TEST_F(EngineTest, TeardownEndsTheScenesAndLetsGoOfEverything) {

@@ -28,6 +28,9 @@ public:
     [[nodiscard]] const std::vector<std::string>& searchPaths() const { return m_searchPaths; }
 
     [[nodiscard]] const std::string& writableDir() const { return m_writable; }
+    // Deletes what writes cut short by a crash left in the writable folder: the temporaries of the store,
+    // of the shared picture, of any file written whole or not at all.
+    void removeWriteLeftovers() const;
     // name inside the writable folder, whether or not it exists yet.
     [[nodiscard]] std::string writablePath(const std::string& name) const;
 
