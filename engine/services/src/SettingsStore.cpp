@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -147,13 +148,22 @@ StoreFile readStoreFile(const std::string& path) {
     return file;
 }
 
-// The first of "<path>.corrupt", "<path>.corrupt.1", ... that does not exist yet.
-std::string freeAsideName(const std::string& path) {
-    std::string name = path + ".corrupt";
-    std::error_code ignored;
-    for (int suffix = 1; std::filesystem::exists(name, ignored); ++suffix)
-        name = path + ".corrupt." + std::to_string(suffix);
-    return name;
+// Earlier builds kept every set-aside store, as "<path>.corrupt.1", "<path>.corrupt.2", ...
+void removeNumberedAsides(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + ".corrupt.";
+    const std::filesystem::path parent = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code error;
+    std::filesystem::directory_iterator entry(parent, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code ignored;
+        if (name.size() > prefix.size() && name.starts_with(prefix) &&
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                        [](char c) { return c >= '0' && c <= '9'; }) &&
+            entry->is_regular_file(ignored))
+            std::filesystem::remove(entry->path(), ignored);
+    }
 }
 
 }  // namespace
@@ -290,12 +300,15 @@ void SettingsStore::setAsideCorrupt(const std::string& reason) {
 }
 
 void SettingsStore::setAside(const std::string& what) {
-    const std::string aside = freeAsideName(m_path);
+    // The newest only: a store damaged again and again must not fill the folder with its copies.
+    const std::string aside = m_path + ".corrupt";
     std::error_code error;
     std::filesystem::rename(m_path, aside, error);
-    if (!error)
+    if (!error) {
+        removeNumberedAsides(m_path);
         return m_log.warning("Settings store %s %s; set aside as %s, starting empty", m_path.c_str(),
                              what.c_str(), aside.c_str());
+    }
     // Saving over it would lose what it still holds.
     m_keepsOffFile = true;
     m_log.warning("Settings store %s %s and could not be set aside (%s); starting empty, leaving it as it is",

@@ -192,8 +192,12 @@ TEST_F(SettingsStoreTest, AStoreLargerThan1MBIsSetAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(open().getInteger("level"), 2);
 }
 
-TEST_F(SettingsStoreTest, AnEarlierCorruptFileIsKeptToo) {
+// Only the newest damaged store is kept, also over the numbered copies that earlier builds kept.
+TEST_F(SettingsStoreTest, OnlyTheNewestCorruptFileIsKept) {
     writeFile("settings.xml.corrupt", "older");
+    writeFile("settings.xml.corrupt.1", "oldest");
+    writeFile("settings.xml.corrupt.2", "older still");
+    writeFile("settings.xml.corrupt.notes", "not a copy");
     writeFile("settings.xml", "newer");
     {
         SettingsStore store = open();
@@ -201,9 +205,8 @@ TEST_F(SettingsStoreTest, AnEarlierCorruptFileIsKeptToo) {
         EXPECT_TRUE(store.flush());
     }
     EXPECT_EQ(folderContents(),
-              (std::vector<std::string>{"settings.xml", "settings.xml.corrupt", "settings.xml.corrupt.1"}));
-    EXPECT_EQ(readFile("settings.xml.corrupt"), "older");
-    EXPECT_EQ(readFile("settings.xml.corrupt.1"), "newer");
+              (std::vector<std::string>{"settings.xml", "settings.xml.corrupt", "settings.xml.corrupt.notes"}));
+    EXPECT_EQ(readFile("settings.xml.corrupt"), "newer");
     EXPECT_EQ(open().getInteger("level"), 2);
 }
 

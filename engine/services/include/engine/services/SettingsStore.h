@@ -15,8 +15,7 @@ class Log;
 // moment leaves the old file or the new one. The file is XML:
 //   <settings><bool key="k">true</bool><integer key="n">3</integer><string key="s">text</string></settings>
 // A missing file is an empty store. A file that fails to parse, or is larger than 1 MB, is set aside as
-// "<file>.corrupt" (or ".corrupt.1", ... when that exists: none is ever deleted) and the store starts
-// empty, with a log line. A file that cannot be read at all (not a regular file, no permission, an I/O
+// "<file>.corrupt", in place of the one set aside before, and the store starts empty, with a log line. A file that cannot be read at all (not a regular file, no permission, an I/O
 // error) is logged with its cause and left as it is: the store starts empty and never writes over it.
 // Main thread only.
 class SettingsStore {
