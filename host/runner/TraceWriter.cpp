@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/CharConv.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -42,8 +43,10 @@ void writeValue(JsonWriter& json, const engine::EventValue& value) {
         void operator()(bool v) const { json.Bool(v); }
         void operator()(long long v) const { json.Int64(v); }
         void operator()(double v) const { writeNumber(json, v); }
+        // Text from outside (a store file) may be no UTF-8, which JSON must be.
         void operator()(const std::string& v) const {
-            json.String(v.c_str(), static_cast<rapidjson::SizeType>(v.size()));
+            const std::string text = engine::Utf8::repaired(v);
+            json.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
         }
         void operator()(const std::vector<std::string>& list) const {
             json.StartArray();

@@ -38,6 +38,26 @@ TEST(TraceWriter, WritesEachFieldKindAsJson) {
         "\n");
 }
 
+// A store value that is no UTF-8 still makes a line of JSON: each byte that starts no character becomes
+// U+FFFD, and the rest is kept.
+TEST(TraceWriter, TextThatIsNoUtf8BecomesReplacementCharacters) {
+    testing::TempFolder folder;
+    engine::Engine engine;
+    std::string error;
+    {
+        auto trace = TraceWriter::open(folder.path("t.jsonl"), engine.events(), engine.director(), error);
+        ASSERT_TRUE(trace) << error;
+        engine.events().emit({"store",
+                              {{"key", std::string("name \xff")},
+                               {"value", std::string("Mia \xe2\x9c\xa8 \xc0\xaf \xe2\x82")},
+                               {"names", std::vector<std::string>{"\x80"}}}});
+    }
+    EXPECT_EQ(testing::TempFolder::read(folder.path("t.jsonl")),
+              "{\"t\":0.000,\"frame\":0,\"ev\":\"store\",\"key\":\"name \xef\xbf\xbd\","
+              "\"value\":\"Mia \xe2\x9c\xa8 \xef\xbf\xbd\xef\xbf\xbd \xef\xbf\xbd\xef\xbf\xbd\","
+              "\"names\":[\"\xef\xbf\xbd\"]}\n");
+}
+
 TEST(TraceWriter, StopsListeningWhenGone) {
     testing::TempFolder folder;
     engine::Engine engine;

@@ -1,20 +1,21 @@
 #include "engine/core/Base64.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
 
 namespace {
 
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr int kSkip = -1;
 constexpr int kStop = -2;
 
 constexpr std::array<int, 256> makeDecodeTable() {
     std::array<int, 256> table{};
     table.fill(kStop);
-    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (size_t i = 0; i < alphabet.size(); ++i)
-        table[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
+    for (size_t i = 0; i < kAlphabet.size(); ++i)
+        table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
     for (const char space : std::string_view(" \t\r\n\f\v"))
         table[static_cast<unsigned char>(space)] = kSkip;
     return table;
@@ -44,6 +45,20 @@ std::vector<uint8_t> Base64::decode(std::string_view text) {
         }
     }
     return bytes;
+}
+
+std::string Base64::encode(std::string_view bytes) {
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t at = 0; at < bytes.size(); at += 3) {
+        const size_t count = std::min<size_t>(3, bytes.size() - at);
+        uint32_t group = 0;
+        for (size_t i = 0; i < 3; ++i)
+            group = (group << 8) | (i < count ? static_cast<uint8_t>(bytes[at + i]) : 0u);
+        for (size_t i = 0; i < 4; ++i)
+            text.push_back(i <= count ? kAlphabet[(group >> (18 - 6 * i)) & 0x3f] : '=');
+    }
+    return text;
 }
 
 }  // namespace engine

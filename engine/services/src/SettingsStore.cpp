@@ -13,11 +13,14 @@
 #include <sstream>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
+#include "engine/core/Base64.h"
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 #include "AtomicFile.h"
 
@@ -57,12 +60,55 @@ std::optional<StoredValue> stored(const std::optional<T>& value) {
     return value ? std::optional<StoredValue>(*value) : std::nullopt;
 }
 
-// Nothing when the element is none of the three typed values.
-std::optional<StoredValue> valueOf(const pugi::xml_node& element) {
-    const std::string_view type = element.name();
-    const std::string_view text = element.child_value();
+// An entry whose key or text XML cannot carry has both in base64, and says so.
+constexpr const char* kEncoding = "encoding";
+constexpr const char* kBase64 = "base64";
+
+// XML 1.0 carries these characters and no others, not even as character references.
+bool isXmlCharacter(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           c >= 0x10000;
+}
+
+// False for a control character, a broken UTF-8 sequence, U+FFFE...
+bool isXmlText(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const Utf8::Decoded decoded = Utf8::decodeAt(text, at);
+        if (!decoded.codePoint || !isXmlCharacter(*decoded.codePoint))
+            return false;
+        at += decoded.length;
+    }
+    return true;
+}
+
+std::string fromBase64(std::string_view text) {
+    const std::vector<uint8_t> bytes = Base64::decode(text);
+    return {bytes.begin(), bytes.end()};
+}
+
+struct Entry {
+    std::string key;
+    std::string text;
+};
+
+// Nothing without a key or with an encoding it does not know. Stores written before the base64 form
+// carried control characters as references ("&#01;"), which the parser reads as the characters.
+std::optional<Entry> entryOf(const pugi::xml_node& element) {
+    const pugi::xml_attribute key = element.attribute("key");
+    const pugi::xml_attribute encoding = element.attribute(kEncoding);
+    if (!key)
+        return std::nullopt;
+    if (!encoding)
+        return Entry{key.value(), element.child_value()};
+    if (std::string_view(encoding.value()) == kBase64)
+        return Entry{fromBase64(key.value()), fromBase64(element.child_value())};
+    return std::nullopt;
+}
+
+// Nothing when the text is none of the three typed values.
+std::optional<StoredValue> valueOf(std::string_view type, const std::string& text) {
     if (type == kString)
-        return std::string(text);
+        return text;
     if (type == kInteger)
         return stored(integerOf(text));
     if (type == kBool)
@@ -247,8 +293,12 @@ bool SettingsStore::write() {
     pugi::xml_node root = document.append_child(kRoot);
     for (const auto& [key, value] : m_values) {
         pugi::xml_node element = root.append_child(typeNameOf(value));
-        element.append_attribute("key").set_value(key.c_str());
-        element.text().set(textOf(value).c_str());
+        const std::string text = textOf(value);
+        const bool plain = isXmlText(key) && isXmlText(text);
+        element.append_attribute("key").set_value(plain ? key.c_str() : Base64::encode(key).c_str());
+        if (!plain)
+            element.append_attribute(kEncoding).set_value(kBase64);
+        element.text().set(plain ? text.c_str() : Base64::encode(text).c_str());
     }
     std::ostringstream text;
     document.save(text, "", pugi::format_raw);
@@ -286,11 +336,11 @@ void SettingsStore::parse(const std::string& bytes) {
     for (const pugi::xml_node& element : root.children()) {
         if (element.type() != pugi::node_element)
             continue;
-        const pugi::xml_attribute key = element.attribute("key");
-        std::optional<Value> value = valueOf(element);
-        if (!key || !value)
+        const std::optional<Entry> entry = entryOf(element);
+        std::optional<Value> value = entry ? valueOf(element.name(), entry->text) : std::nullopt;
+        if (!value)
             return setAsideCorrupt(std::string("unreadable <") + element.name() + "> entry");
-        values[key.value()] = std::move(*value);
+        values[entry->key] = std::move(*value);
     }
     m_values = std::move(values);
 }

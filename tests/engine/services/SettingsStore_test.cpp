@@ -83,6 +83,42 @@ TEST_F(SettingsStoreTest, EveryValueSurvivesAFlushAndAReopen) {
     EXPECT_TRUE(eventsOfKind("log").empty());
 }
 
+// What XML 1.0 cannot carry, not even as a character reference (control characters, broken UTF-8,
+// U+FFFE), is written in base64, key and text alike; everything else stays readable text.
+TEST_F(SettingsStoreTest, TextXmlCannotCarryIsWrittenInBase64AndReadBackWhole) {
+    const std::vector<std::string> texts = {"\x01", std::string("nul\0inside", 10), "bad \xff byte",
+                                            "\xef\xbf\xbe", "cut \xe2\x82", "\xed\xa0\x80 surrogate"};
+    {
+        SettingsStore store = open();
+        for (size_t i = 0; i < texts.size(); ++i) {
+            store.setString("text " + std::to_string(i), texts[i]);
+            store.setInteger("key \x02 " + std::to_string(i), static_cast<int>(i));
+        }
+        store.setString("plain", "Mia \xe2\x9c\xa8\r\n");
+        EXPECT_TRUE(store.flush());
+    }
+    const std::string file = readFile("settings.xml");
+    EXPECT_EQ(file.find("&#"), std::string::npos) << file;
+    EXPECT_NE(file.find("<string key=\"dGV4dCAw\" encoding=\"base64\">AQ==</string>"), std::string::npos);
+    EXPECT_NE(file.find("<integer key=\"a2V5IAIgMA==\" encoding=\"base64\">MA==</integer>"), std::string::npos);
+    EXPECT_NE(file.find("<string key=\"plain\">Mia \xe2\x9c\xa8\r\n</string>"), std::string::npos) << file;
+    const SettingsStore reopened = open();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(reopened.getString("text " + std::to_string(i), "<none>"), texts[i]) << i;
+        EXPECT_EQ(reopened.getInteger("key \x02 " + std::to_string(i), -1), static_cast<int>(i));
+    }
+    EXPECT_TRUE(eventsOfKind("log").empty());
+}
+
+// Stores written before the base64 form carried control characters as references.
+TEST_F(SettingsStoreTest, ReadsControlCharactersOfTheOlderForm) {
+    writeFile("settings.xml", "<settings><string key=\"k&#01;\">a&#01;b&#31;</string></settings>");
+    EXPECT_EQ(open().getString("k\x01"), "a\x01" "b\x1f");
+    writeFile("settings.xml", "<settings><string key=\"k\" encoding=\"rot13\">n</string></settings>");
+    EXPECT_FALSE(open().contains("k")) << "an encoding it does not know is a corrupt entry";
+    EXPECT_EQ(readFile("settings.xml.corrupt"), "<settings><string key=\"k\" encoding=\"rot13\">n</string></settings>");
+}
+
 TEST_F(SettingsStoreTest, AMissingFileIsAnEmptyStoreAndNothingIsWrittenBeforeAFlush) {
     SettingsStore store = open();
     store.setBool("sound", true);
