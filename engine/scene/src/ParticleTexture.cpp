@@ -72,9 +72,11 @@ RefPtr<Image> ParticleTexture::resolve(const ParticleConfig& config, SceneContex
     ImageCache& images = engine.images();
     const std::string& name = config.textureFileName;
     // A file name beside an embedded image usually names no file of the pack: that is no miss to report.
-    const bool embeddedOnly = !config.textureImageData.empty() && engine.files().fullPath(name).empty();
+    // The name comes from the file, so it names nothing outside the pack.
+    const bool embeddedOnly =
+        !config.textureImageData.empty() && engine.files().dataNamedPath("", name).empty();
     if (!name.empty())
-        if (Image* found = embeddedOnly ? images.cached(name) : images.image(name))
+        if (Image* found = embeddedOnly ? images.cached(name) : images.dataNamedImage("", name))
             return found;
     if (config.textureImageData.empty())
         return softDisc(engine);

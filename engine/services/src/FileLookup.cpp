@@ -35,6 +35,25 @@ std::string FileLookup::fullPath(const std::string& name) const {
     return {};
 }
 
+std::string FileLookup::dataNamedPath(const std::string& folder, const std::string& name) const {
+    return staysWithin(name) ? fullPath(folder + name) : std::string();
+}
+
+bool FileLookup::staysWithin(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos)
+        return false;
+    int depth = 0;
+    for (const std::filesystem::path& part : std::filesystem::path(name)) {
+        if (part == "..")
+            --depth;
+        else if (part != "." && !part.empty())
+            ++depth;
+        if (depth < 0)
+            return false;
+    }
+    return true;
+}
+
 std::optional<std::vector<uint8_t>> FileLookup::readBytes(const std::string& name) const {
     return readFile(fullPath(name));
 }

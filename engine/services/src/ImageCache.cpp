@@ -64,10 +64,17 @@ Image* ImageCache::image(const std::string& file) {
     else
         fresh = decoded(file, error);
     if (!fresh) {
-        reportMissing(file, error);
+        reportMissing(file, path, error);
         return nullptr;
     }
     return m_images.emplace(file, std::move(fresh)).first->second.get();
+}
+
+Image* ImageCache::dataNamedImage(const std::string& folder, const std::string& name) {
+    if (FileLookup::staysWithin(name))
+        return image(folder + name);
+    reportMissing(folder + name, "", "");
+    return nullptr;
 }
 
 Image* ImageCache::cached(const std::string& name) const {
@@ -193,7 +200,7 @@ void ImageCache::handOver(Decoding& decoding) {
         return;
     }
     image.receivePixels({});
-    reportMissing(decoding.file,
+    reportMissing(decoding.file, m_files.fullPath(decoding.file),
                   decoded.image ? "its header and its pixels disagree on its size" : decoded.error);
     if (auto entry = m_images.find(decoding.file); entry != m_images.end() && entry->second.get() == &image)
         m_images.erase(entry);
@@ -235,10 +242,9 @@ RefPtr<Image> ImageCache::decoded(const std::string& file, std::string& error) c
     return decode(*bytes, file, error);
 }
 
-void ImageCache::reportMissing(const std::string& file, const std::string& error) {
+void ImageCache::reportMissing(const std::string& file, const std::string& path, const std::string& error) {
     if (!m_reported.insert(file).second)
         return;
-    const std::string path = m_files.fullPath(file);
     if (path.empty())
         m_log.warning("Image \"%s\" is missing", file.c_str());
     else

@@ -8,15 +8,21 @@
 namespace skeleton {
 
 void EnginePages::load(const AtlasPage& page) {
-    (void)m_images.image(page.imageFile);
+    (void)pageImage(page);
 }
 
 engine::Image* EnginePages::image(const AtlasPage& page, bool premultiplied) {
-    engine::Image* image = m_images.image(page.imageFile);
+    engine::Image* image = pageImage(page);
     if (!image || !premultiplied)
         return image;
     return cachedCopy(*image, " (straight alpha)",
                       [](std::vector<uint8_t>& pixels) { engine::unpremultiply(pixels); });
+}
+
+engine::Image* EnginePages::pageImage(const AtlasPage& page) {
+    // The page's name comes from the atlas file: it names nothing outside the atlas's folder.
+    const std::string folder = page.imageFile.substr(0, page.imageFile.size() - page.name.size());
+    return m_images.dataNamedImage(folder, page.name);
 }
 
 engine::Image* EnginePages::invertedCopy(const engine::Image& page) {

@@ -19,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TempAssets.h"
+#include "engine/services/FileLookup.h"
 #include "engine/services/ImageCache.h"
 #include "engine/services/PropertyList.h"
 
@@ -495,6 +496,23 @@ TEST_F(ParticleSystemTest, TheImageOfTheTextureFileComesFirst) {
     EXPECT_EQ(texture, m_engine->images().image("spark.png"));
     EXPECT_EQ(texture->width(), 4);
     EXPECT_TRUE(m_missing.empty());
+}
+
+// The texture's name comes from the particle file: one that leads out of the pack is missing, and the
+// system draws its soft discs.
+TEST_F(ParticleSystemTest, ATextureNamedOutsideThePackIsMissing) {
+    writeImage("outside/x.png", 4, 4);
+    m_engine->files().setSearchPaths({m_folder + "/pack"});
+    const Image* plain = ParticleSystem::createWithConfig(plainConfig(1, 1))->texture();
+    for (const std::string& name : {std::string("../outside/x.png"), m_folder + "/outside/x.png"}) {
+        SCOPED_TRACE(name);
+        m_missing.clear();
+        ParticleConfig config = plainConfig(1, 1);
+        config.textureFileName = name;
+        EXPECT_EQ(ParticleSystem::createWithConfig(config)->texture(), plain);
+        ASSERT_EQ(m_missing.size(), 1u);
+        EXPECT_EQ(std::get<std::string>(*m_missing[0].field("file")), name);
+    }
 }
 
 TEST_F(ParticleSystemTest, AnEmbeddedTextureIsDecodedOnceForItsFileName) {

@@ -36,6 +36,33 @@ TEST_F(FileLookupTest, AnAbsoluteNameIsItsOwnPathWhenItExists) {
     EXPECT_EQ(m_files.fullPath(pathOf("elsewhere/none.png")), "");
 }
 
+// A name read from a data file names a file of the pack, below the data file's own folder, or nothing.
+TEST_F(FileLookupTest, ADataNamedFileIsFoundOnlyBelowTheFolderOfTheFileThatNamesIt) {
+    writeFile("first/chars/page.png", "page");
+    writeFile("first/chars/sub/deep.png", "deep");
+    writeFile("first/top.png", "top");
+    writeFile("outside/x.png", "not ours");
+    struct Case {
+        std::string folder, name, found;
+    };
+    const std::vector<Case> cases = {
+        {"chars/", "page.png", "first/chars/page.png"},
+        {"chars/", "./sub/../page.png", "first/chars/./sub/../page.png"},
+        {"chars/", "sub/deep.png", "first/chars/sub/deep.png"},
+        {"", "top.png", "first/top.png"},
+        {"", "../outside/x.png", ""},
+        {"chars/", "../../outside/x.png", ""},
+        {"chars/", "../top.png", ""},
+        {"chars/", "sub/../../top.png", ""},
+        {"", pathOf("outside/x.png"), ""},
+        {"", "", ""},
+        {"", std::string("top.png\0", 8), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(m_files.dataNamedPath(c.folder, c.name), c.found.empty() ? "" : pathOf(c.found))
+            << c.folder << " + " << c.name;
+}
+
 TEST_F(FileLookupTest, ReadsWholeFilesAndNothingForWhatItCannotRead) {
     const std::string bytes("a\0b\xff\n", 5);
     writeFile("second/data.bin", bytes);

@@ -15,7 +15,8 @@ public:
     // images must outlive this.
     explicit EnginePages(engine::ImageCache& images) : m_images(images) {}
 
-    // Puts the page's image in the cache (a missing one is reported there).
+    // Puts the page's image in the cache (a missing one is reported there, as is one named outside the
+    // atlas's folder).
     void load(const AtlasPage& page) override;
     // The image to draw the page with: its own, or for a page packed with premultiplied alpha a
     // straight-alpha copy, which the renderer blends like any other image. The copy is made once and kept
@@ -28,6 +29,8 @@ public:
     [[nodiscard]] engine::Image* invertedCopy(const engine::Image& page);
 
 private:
+    // Null, reported missing, for a page whose name leads out of its atlas's folder.
+    [[nodiscard]] engine::Image* pageImage(const AtlasPage& page);
     // The copy of image that change makes of its pixels, kept in the cache under its name and suffix.
     template <typename Change>
     [[nodiscard]] engine::Image* cachedCopy(const engine::Image& image, const char* suffix, Change change);

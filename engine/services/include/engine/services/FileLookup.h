@@ -17,6 +17,14 @@ public:
     // The first search path that holds name, joined to it; an absolute name that exists is returned as
     // is. Empty when nothing holds it, and for an empty name.
     [[nodiscard]] std::string fullPath(const std::string& name) const;
+    // A name read from a data file (an atlas's page, a particle's texture), in the folder the data file was
+    // found in as the code named it ("" for the pack's root): the file it names there, found as fullPath
+    // finds it. Empty for a name that is absolute or climbs out of that folder ("../outside/x.png"): data
+    // names nothing outside the pack, wherever it points.
+    [[nodiscard]] std::string dataNamedPath(const std::string& folder, const std::string& name) const;
+    // Whether name is relative and never climbs above where it starts (no more ".." than folders before
+    // them).
+    [[nodiscard]] static bool staysWithin(const std::string& name);
     // The whole file that fullPath(name) finds; nothing when it finds none or the file cannot be read.
     [[nodiscard]] std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
     // The whole regular file at path; nothing when there is none, it holds more than maxBytes or it cannot

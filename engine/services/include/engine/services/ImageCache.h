@@ -42,6 +42,9 @@ public:
     // keeps no pixels and leaves the cache. A later call tries the file again, so a file that appears (a
     // new search path) is found.
     [[nodiscard]] Image* image(const std::string& file);
+    // The image of a file a data file names (FileLookup::dataNamedPath): as image(folder + name), but a
+    // name that leaves folder is missing.
+    [[nodiscard]] Image* dataNamedImage(const std::string& folder, const std::string& name);
     // The image kept under name, or null; never reads a file, never reports.
     [[nodiscard]] Image* cached(const std::string& name) const;
     // Keeps a generated image under name, in place of any image of that name; null is ignored.
@@ -85,7 +88,8 @@ private:
     void handOver(Decoding& decoding);
     // The image left the cache: its texture goes with it, unless someone still shows it.
     void letGo(RefPtr<Image> image);
-    void reportMissing(const std::string& file, const std::string& error);
+    // path: where the file was found, empty when it was not.
+    void reportMissing(const std::string& file, const std::string& path, const std::string& error);
 
     std::unique_ptr<ImageDecoder> m_decoder;
     FileLookup& m_files;
