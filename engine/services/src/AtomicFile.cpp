@@ -76,7 +76,8 @@ bool failed(std::string& error, const std::string& what) {
 }
 
 // Deletes the temporaries in folder of the files whose names ofTarget accepts.
-void removeTemporaries(const std::filesystem::path& folder, const std::function<bool(std::string_view)>& ofTarget) {
+void removeTemporaries(const std::filesystem::path& folder,
+                       const std::function<bool(std::string_view)>& ofTarget) {
     std::error_code error;
     std::filesystem::directory_iterator entry(folder, error);
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {

@@ -117,7 +117,8 @@ bool PngWriter::savePngAtomically(const std::string& path, int width, int height
     // One buffer a thread, kept between pictures: a frame's PNG is megabytes.
     thread_local std::vector<uint8_t> png;
     if (!encodeInto(png, width, height, rgba)) {
-        error = "there is no picture of " + std::to_string(width) + " x " + std::to_string(height) + " to save";
+        error =
+            "there is no picture of " + std::to_string(width) + " x " + std::to_string(height) + " to save";
         return false;
     }
     return writeFileAtomically(path, png, error);

@@ -45,7 +45,8 @@ protected:
     void writeImage(const std::string& name, int width, int height) const {
         const std::vector<uint8_t> rgba(static_cast<size_t>(width * height * 4), 200);
         std::string error;
-        ASSERT_TRUE(engine::PngWriter::savePngAtomically(m_writableDir + "/" + name, width, height, rgba, error))
+        ASSERT_TRUE(
+            engine::PngWriter::savePngAtomically(m_writableDir + "/" + name, width, height, rgba, error))
             << error;
     }
     void writeFile(const std::string& name, const std::string& text) const {

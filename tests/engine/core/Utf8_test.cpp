@@ -38,7 +38,10 @@ TEST(Utf8, ReadsWellFormedSequencesAndNothingElse) {
 
 TEST(Utf8, RepairingReplacesEachStrayByteAndKeepsTheRest) {
     EXPECT_EQ(Utf8::repaired("Mia \xe2\x9c\xa8"), "Mia \xe2\x9c\xa8");
-    EXPECT_EQ(Utf8::repaired("a\xe2\x9c" "b\xff"), "a\xef\xbf\xbd\xef\xbf\xbd" "b\xef\xbf\xbd");
+    EXPECT_EQ(Utf8::repaired("a\xe2\x9c"
+                             "b\xff"),
+              "a\xef\xbf\xbd\xef\xbf\xbd"
+              "b\xef\xbf\xbd");
     EXPECT_EQ(Utf8::repaired(std::string("\0x", 2)), std::string("\0x", 2));
 }
 

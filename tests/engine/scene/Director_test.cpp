@@ -272,8 +272,8 @@ class DecodedImagesTest : public DirectorTest {
 protected:
     void writeImage(const std::string& file) const {
         std::string error;
-        ASSERT_TRUE(PngWriter::savePngAtomically(m_writableDir + "/" + file, 2, 1, std::vector<uint8_t>(8, 200),
-                                                 error))
+        ASSERT_TRUE(PngWriter::savePngAtomically(m_writableDir + "/" + file, 2, 1,
+                                                 std::vector<uint8_t>(8, 200), error))
             << error;
     }
     // A scene showing a sprite of each file.

@@ -177,8 +177,10 @@ TEST_F(ImageCacheTest, AnythingButAPngOfAFittingSizeIsCorruptAndNeverDecoded) {
         EXPECT_EQ(m_cache.image(file), nullptr) << "known at once, not when decoded";
         const std::vector<Event> lines = eventsOfKind("log");
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_NE(textField(lines[0], "text").find("corrupt: "), std::string::npos) << textField(lines[0], "text");
-        EXPECT_NE(textField(lines[0], "text").find(c.reason), std::string::npos) << textField(lines[0], "text");
+        EXPECT_NE(textField(lines[0], "text").find("corrupt: "), std::string::npos)
+            << textField(lines[0], "text");
+        EXPECT_NE(textField(lines[0], "text").find(c.reason), std::string::npos)
+            << textField(lines[0], "text");
         std::string error;
         EXPECT_FALSE(m_cache.decode({c.bytes.begin(), c.bytes.end()}, "embedded.png", error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;

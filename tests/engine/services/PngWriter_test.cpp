@@ -97,7 +97,8 @@ std::vector<std::string> everythingIn(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         std::string line = entry.path().string();
         if (entry.is_regular_file())
-            line += ": " + std::string(std::istreambuf_iterator<char>(std::ifstream(entry.path()).rdbuf()), {});
+            line +=
+                ": " + std::string(std::istreambuf_iterator<char>(std::ifstream(entry.path()).rdbuf()), {});
         found.push_back(line);
     }
     std::sort(found.begin(), found.end());
@@ -137,8 +138,9 @@ TEST_F(PngWriterTest, AFailedSaveSaysWhyAndLeavesTheFolderAsItWas) {
     const std::vector<Case> cases = {
         {"a file where the folder should be", [this] { writeFile("blocker", "a file, not a folder"); },
          "blocker/shot.png", "Not a directory"},
-        {"a folder in the file's place", [this] { std::filesystem::create_directories(m_folder / "shot.png/in"); },
-         "shot.png", "Is a directory"},
+        {"a folder in the file's place",
+         [this] { std::filesystem::create_directories(m_folder / "shot.png/in"); }, "shot.png",
+         "Is a directory"},
         {"a full disk", [this] { writeFile("shot.png", "the previous picture"); }, "shot.png",
          "File too large", true},
     };

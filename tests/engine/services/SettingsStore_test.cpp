@@ -86,8 +86,9 @@ TEST_F(SettingsStoreTest, EveryValueSurvivesAFlushAndAReopen) {
 // What XML 1.0 cannot carry, not even as a character reference (control characters, broken UTF-8,
 // U+FFFE), is written in base64, key and text alike; everything else stays readable text.
 TEST_F(SettingsStoreTest, TextXmlCannotCarryIsWrittenInBase64AndReadBackWhole) {
-    const std::vector<std::string> texts = {"\x01", std::string("nul\0inside", 10), "bad \xff byte",
-                                            "\xef\xbf\xbe", "cut \xe2\x82", "\xed\xa0\x80 surrogate"};
+    const std::vector<std::string> texts = {"\x01",          std::string("nul\0inside", 10),
+                                            "bad \xff byte", "\xef\xbf\xbe",
+                                            "cut \xe2\x82",  "\xed\xa0\x80 surrogate"};
     {
         SettingsStore store = open();
         for (size_t i = 0; i < texts.size(); ++i) {
@@ -100,7 +101,8 @@ TEST_F(SettingsStoreTest, TextXmlCannotCarryIsWrittenInBase64AndReadBackWhole) {
     const std::string file = readFile("settings.xml");
     EXPECT_EQ(file.find("&#"), std::string::npos) << file;
     EXPECT_NE(file.find("<string key=\"dGV4dCAw\" encoding=\"base64\">AQ==</string>"), std::string::npos);
-    EXPECT_NE(file.find("<integer key=\"a2V5IAIgMA==\" encoding=\"base64\">MA==</integer>"), std::string::npos);
+    EXPECT_NE(file.find("<integer key=\"a2V5IAIgMA==\" encoding=\"base64\">MA==</integer>"),
+              std::string::npos);
     EXPECT_NE(file.find("<string key=\"plain\">Mia \xe2\x9c\xa8\r\n</string>"), std::string::npos) << file;
     const SettingsStore reopened = open();
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -113,10 +115,13 @@ TEST_F(SettingsStoreTest, TextXmlCannotCarryIsWrittenInBase64AndReadBackWhole) {
 // Stores written before the base64 form carried control characters as references.
 TEST_F(SettingsStoreTest, ReadsControlCharactersOfTheOlderForm) {
     writeFile("settings.xml", "<settings><string key=\"k&#01;\">a&#01;b&#31;</string></settings>");
-    EXPECT_EQ(open().getString("k\x01"), "a\x01" "b\x1f");
+    EXPECT_EQ(open().getString("k\x01"),
+              "a\x01"
+              "b\x1f");
     writeFile("settings.xml", "<settings><string key=\"k\" encoding=\"rot13\">n</string></settings>");
     EXPECT_FALSE(open().contains("k")) << "an encoding it does not know is a corrupt entry";
-    EXPECT_EQ(readFile("settings.xml.corrupt"), "<settings><string key=\"k\" encoding=\"rot13\">n</string></settings>");
+    EXPECT_EQ(readFile("settings.xml.corrupt"),
+              "<settings><string key=\"k\" encoding=\"rot13\">n</string></settings>");
 }
 
 TEST_F(SettingsStoreTest, AMissingFileIsAnEmptyStoreAndNothingIsWrittenBeforeAFlush) {
@@ -240,8 +245,8 @@ TEST_F(SettingsStoreTest, OnlyTheNewestCorruptFileIsKept) {
         store.setInteger("level", 2);
         EXPECT_TRUE(store.flush());
     }
-    EXPECT_EQ(folderContents(),
-              (std::vector<std::string>{"settings.xml", "settings.xml.corrupt", "settings.xml.corrupt.notes"}));
+    EXPECT_EQ(folderContents(), (std::vector<std::string>{"settings.xml", "settings.xml.corrupt",
+                                                          "settings.xml.corrupt.notes"}));
     EXPECT_EQ(readFile("settings.xml.corrupt"), "newer");
     EXPECT_EQ(open().getInteger("level"), 2);
 }
