@@ -16,8 +16,14 @@ void HostCallbacks::saveShareCallback() {
 
 void HostCallbacks::getMountFilePath(const std::string& mountPath) {
     engine::Engine& engine = engine::Engine::current();
+    if (mountPath.empty()) {
+        engine.log().debug("getMountFilePath: no mount path given; the assets are looked up as before");
+        return;
+    }
     const std::string path = mountPath + "/QOZ";
-    engine.files().setSearchPaths({path});
+    // The pack's own folder stays behind the mount: a mount that holds no assets (a wrong path, one not
+    // mounted yet) must not leave the game without any.
+    engine.files().setSearchPaths({path, engine.files().resourcesDir()});
     engine.log().debug("getMountFilePath  1: %s", path.c_str());
     engine.store().setBool(SettingsKeys::isObbLoaded, true);
     engine.store().flush();

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/AppDelegate.h"
 #include "core/HostCallbacks.h"
@@ -40,8 +42,14 @@ JNIEXPORT void JNICALL Java_com_qoz_pyjamaparty_AppActivity_nativeInit(JNIEnv* e
                                                                        jstring writableDir) {
     if (host())
         return;
-    g_ownedHost = std::make_unique<AndroidHost>(g_vm, env, textOf(env, resourcesDir),
-                                                textOf(env, writableDir), g_queue);
+    // Without them the game would read and write the process's current folder.
+    const std::optional<std::string> resources =
+        requiredTextOf(env, resourcesDir, "nativeInit's resources folder");
+    const std::optional<std::string> writable =
+        requiredTextOf(env, writableDir, "nativeInit's writable folder");
+    if (!resources || !writable)
+        return;
+    g_ownedHost = std::make_unique<AndroidHost>(g_vm, env, *resources, *writable, g_queue);
     g_host.store(g_ownedHost.get(), std::memory_order_release);
 }
 

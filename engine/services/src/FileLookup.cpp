@@ -19,7 +19,7 @@ bool isThere(const std::filesystem::path& path) {
 }  // namespace
 
 FileLookup::FileLookup(std::string resourcesDir, std::string writableDir)
-    : m_searchPaths{std::move(resourcesDir)}, m_writable(std::move(writableDir)) {}
+    : m_resources(resourcesDir), m_searchPaths{std::move(resourcesDir)}, m_writable(std::move(writableDir)) {}
 
 std::string FileLookup::fullPath(const std::string& name) const {
     if (name.empty())

@@ -21,15 +21,29 @@ protected:
     }
 };
 
-TEST_F(HostCallbacksTest, EachMountReplacesTheSearchPathsAndMarksTheExpansionLoaded) {
+// The mount goes before the pack's own folder, which stays: a wrong or empty mount path never leaves the
+// game without its assets.
+TEST_F(HostCallbacksTest, EachMountGoesBeforeThePacksOwnFolderAndMarksTheExpansionLoaded) {
     HostCallbacks::getMountFilePath("/mnt/obb/first");
-    HostCallbacks::getMountFilePath("/mnt/obb/second");
-    EXPECT_EQ(m_engine.files().searchPaths(), std::vector<std::string>{"/mnt/obb/second/QOZ"});
+    HostCallbacks::getMountFilePath("/no/such/place");
+    EXPECT_EQ(m_engine.files().searchPaths(),
+              (std::vector<std::string>{"/no/such/place/QOZ", m_engine.files().resourcesDir()}));
     EXPECT_TRUE(m_engine.store().getBool("isObbLoaded", false));
     const std::vector<std::string> lines = logLines();
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_NE(lines[lines.size() - 2].find("getMountFilePath  1: /mnt/obb/second/QOZ"), std::string::npos);
-    EXPECT_NE(lines.back().find("getMountFilePath : /mnt/obb/second/QOZ"), std::string::npos);
+    EXPECT_NE(lines[lines.size() - 2].find("getMountFilePath  1: /no/such/place/QOZ"), std::string::npos);
+    EXPECT_NE(lines.back().find("getMountFilePath : /no/such/place/QOZ"), std::string::npos);
+}
+
+TEST_F(HostCallbacksTest, AnEmptyMountPathIsRefusedAndChangesNothing) {
+    const std::vector<std::string> before = m_engine.files().searchPaths();
+    m_events.clear();
+    HostCallbacks::getMountFilePath("");
+    EXPECT_EQ(m_engine.files().searchPaths(), before);
+    EXPECT_FALSE(m_engine.store().contains("isObbLoaded"));
+    EXPECT_TRUE(eventsOfKind("store").empty());
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find("no mount path"), std::string::npos);
 }
 
 TEST_F(HostCallbacksTest, SharingDoneIsLogged) {

@@ -20,6 +20,8 @@ libraries=$(ldd "$library")
 if [[ "$libraries" == *libasan* ]]; then
     preload=$(gcc -print-file-name=libasan.so)
 fi
+# In a folder of its own, so that a file written in the current folder shows.
+cd "$work"
 LD_PRELOAD="$preload" ASAN_OPTIONS="detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:detect_stack_use_after_return=1" \
     "$java" -Xint -cp "$work/classes" com.qoz.pyjamaparty.HostTest "$library" "$resources" "$work/writable" "$variant" \
     "$work/obb"

@@ -34,6 +34,8 @@ public:
 
     void setSearchPaths(std::vector<std::string> paths);
     [[nodiscard]] const std::vector<std::string>& searchPaths() const { return m_searchPaths; }
+    // The asset pack's own folder, the first search path until others are set.
+    [[nodiscard]] const std::string& resourcesDir() const { return m_resources; }
 
     [[nodiscard]] const std::string& writableDir() const { return m_writable; }
     // Deletes what writes cut short by a crash left in the writable folder: the temporaries of the store,
@@ -43,6 +45,7 @@ public:
     [[nodiscard]] std::string writablePath(const std::string& name) const;
 
 private:
+    std::string m_resources;
     std::vector<std::string> m_searchPaths;
     std::string m_writable;
 };

@@ -38,13 +38,21 @@ public class HostTest {
         System.load(library);
 
         // The host's callbacks arrive on threads of its own, and may come before the game is started.
+        // A null or wrong mount path is refused or kept beside the pack's own folder: the assets stay found.
         Thread host = new Thread(() -> {
             AndroidJNI.getMountFilePath(args[4]);
+            AndroidJNI.getMountFilePath(null);
+            AndroidJNI.getMountFilePath("");
+            AndroidJNI.getMountFilePath(args[4] + "/not mounted");
             AndroidJNI.saveShareCallback();
         });
         host.start();
         host.join();
 
+        // Folders the host forgot are refused: nothing starts, and nothing lands in the current folder.
+        AppActivity.nativeInit(args[1], null);
+        AppActivity.nativeInit(null, writable);
+        AppActivity.nativeInit("", writable);
         AppActivity.nativeInit(args[1], writable);
         AppActivity.nativeStep(2);
         check(full ? Calls.recorded.contains("call_multilang:13") : Calls.recorded.isEmpty(),
@@ -69,6 +77,8 @@ public class HostTest {
         check(Files.exists(Path.of(writable, "Image_Save.png")), "the capture is written");
         check(full ? Calls.recorded.contains("SaveImageAndroidJNI:Image_Save.png") : Calls.recorded.isEmpty(),
               "the share sheet gets \"Image_Save.png\", or the share goes on without the method");
+
+        check(!Files.exists(Path.of("settings.xml")), "no store is written in the current folder");
 
         AppActivity.nativePause();
         AppActivity.nativeResume();
