@@ -31,8 +31,8 @@ constexpr double kSettleSeconds = 2;
 constexpr double kLeaveSeconds = 3;
 // Taps on what looks like a button before a scene counts as a dead end.
 constexpr size_t kLeaveTaps = 16;
-// A long episode's live heap is looked at this often, so that what one session keeps shows too.
-constexpr double kSampleSeconds = 300;
+// The live heap is looked at this often: the more looks, the less the scene of the moment weighs.
+constexpr double kSampleSeconds = 10;
 
 // As the trace names a scene: after what it shows, its first child.
 std::string nameOf(const engine::Scene* scene) {
@@ -77,10 +77,13 @@ int Soak::run() {
             const uint64_t seed = m_options.seed * 1000003 + played++;
             failed += !playEpisode(scene, seconds, seed, !contains(demos, scene));
         }
-        failed += !checkHeap(round);
+        lookAtTheHeapAtTheEndOf(round);
     }
-    // Each episode is a check, and so is each round's end.
-    const size_t checks = played + rounds;
+    const double warmUp = rounds > 1 ? seconds * static_cast<double>(scenes.size()) : 0;
+    failed += !m_inPlay.report(m_out, warmUp, m_playedSeconds, m_options.growthLimitPercent);
+    failed += !m_atRoundEnds.report(m_out, warmUp, m_playedSeconds, m_options.growthLimitPercent);
+    // Each episode is a check, and so is each of the two looks at the heap.
+    const size_t checks = played + 2;
     m_out << "soak: " << played << " episodes of " << std::fixed << std::setprecision(1) << seconds
           << " s of random play from seed " << m_options.seed << "; " << checks - failed << " passed, "
           << failed << " failed\n";
@@ -134,14 +137,12 @@ bool Soak::playAndLeave(runner::Session& session, PictureRenderer& pictures, dou
                         bool mustLeave) {
     SceneWatch watch(session.engine().events(), nameOf(session.engine().director().runningScene()));
     RandomPlayer player(session, pictures, seed);
-    double heapMb = 0;
-    bool sound = playWatchingTheHeap(player, seconds, heapMb);
+    const double heapMb = playWatchingTheHeap(player, seconds);
     const size_t changes = watch.sceneStarts();
     const std::string way = mustLeave ? leave(session, player, watch) : "(not asked to leave)";
     m_out << std::fixed << std::setprecision(1) << std::right << std::setw(3) << changes
           << " scene changes  heap " << std::setw(6) << heapMb << " MB  ";
-    if (!sound)
-        m_out << "HEAP GREW above the first half's " << m_playedMb << " MB  ";
+    bool sound = true;
     if (way.empty()) {
         m_out << "STUCK in " << watch.sceneName();
         sound = false;
@@ -156,17 +157,17 @@ bool Soak::playAndLeave(runner::Session& session, PictureRenderer& pictures, dou
     return sound;
 }
 
-bool Soak::playWatchingTheHeap(RandomPlayer& player, double seconds, double& heapMb) {
-    bool sound = true;
+double Soak::playWatchingTheHeap(RandomPlayer& player, double seconds) {
+    double heapMb = 0;
     for (double played = 0; played < seconds;) {
         const double part = std::min(kSampleSeconds, seconds - played);
         player.play(part);
         played += part;
         m_playedSeconds += part;
         heapMb = megabytes(HeapGauge::liveBytes());
-        sound = withinBound(heapMb, m_playedMb) && sound;
+        m_inPlay.add(m_playedSeconds, heapMb);
     }
-    return sound;
+    return heapMb;
 }
 
 std::string Soak::leave(runner::Session& session, RandomPlayer& player, const SceneWatch& watch) {
@@ -196,27 +197,12 @@ size_t Soak::tapsToLeave(RandomPlayer& player, const SceneWatch& watch,
     return 0;
 }
 
-bool Soak::checkHeap(size_t round) {
+void Soak::lookAtTheHeapAtTheEndOf(size_t round) {
     const double heapMb = megabytes(HeapGauge::liveBytes());
     m_out << "round " << round + 1 << " ends with " << std::fixed << std::setprecision(1) << heapMb
-          << " MB live after its last episode; the largest in play of the first half: " << m_playedMb
-          << " MB; resident " << megabytes(HeapGauge::residentBytes()) << " MB, at most "
-          << megabytes(HeapGauge::peakResidentBytes()) << " MB\n";
-    const bool sound = withinBound(heapMb, m_roundEndMb);
-    if (!sound)
-        m_out << "    HEAP GREW above the first half's " << m_roundEndMb << " MB\n";
-    return sound;
-}
-
-// The first half of the run's random play sets the bound; in the second half the heap may not rise above
-// it by more than the limit.
-bool Soak::withinBound(double heapMb, double& largestOfFirstHalf) const {
-    // (a little slack: the halves are sums of episode lengths)
-    if (m_playedSeconds <= m_options.gameSeconds / 2 + 1e-3) {
-        largestOfFirstHalf = std::max(largestOfFirstHalf, heapMb);
-        return true;
-    }
-    return heapMb <= largestOfFirstHalf + m_options.growthLimitMb;
+          << " MB live after its last episode; resident " << megabytes(HeapGauge::residentBytes())
+          << " MB, at most " << megabytes(HeapGauge::peakResidentBytes()) << " MB\n";
+    m_atRoundEnds.add(m_playedSeconds, heapMb);
 }
 
 }  // namespace soak

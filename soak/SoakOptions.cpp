@@ -41,8 +41,8 @@ const std::map<std::string, Setter>& settersWithValue() {
          [](SoakOptions& o, const std::string& v) {
              return readNumber(v, o.episodeSeconds) && o.episodeSeconds > 0;
          }},
-        {"--growth-limit-mb",
-         [](SoakOptions& o, const std::string& v) { return readNumber(v, o.growthLimitMb); }},
+        {"--growth-limit-percent",
+         [](SoakOptions& o, const std::string& v) { return readNumber(v, o.growthLimitPercent); }},
         {"--scene", [](SoakOptions& o, const std::string& v) { return addScene(o.scenes, v); }},
     };
     return setters;
@@ -79,8 +79,9 @@ const char* SoakOptions::usage() {
            "  --seed N               the run's random choices (the game's and the player's)\n"
            "  --game-seconds S       random play in all (default 600), over rounds of every scene\n"
            "  --episode-seconds S    random play from one scene before it is made to leave (default 60)\n"
-           "  --growth-limit-mb M    how far the live heap in the second half of the play may rise above\n"
-           "                         the first half's (default 48)\n"
+           "  --growth-limit-percent P\n"
+           "                         how far the live heap's average in the second half of the play may\n"
+           "                         rise above the first half's (default 10)\n"
            "  --scene NAME           soak this scene (repeatable); default: every scene the runner knows\n";
 }
 

@@ -13,7 +13,8 @@ struct SoakOptions {
     uint64_t seed = 1;
     double gameSeconds = 600;    // random play in all, over every scene, round after round
     double episodeSeconds = 60;  // random play from one scene before it is made to leave
-    double growthLimitMb = 48;   // live heap in the second half of the play, above the first half's
+    // How far the live heap's average in the second half of the play may rise above the first half's.
+    double growthLimitPercent = 10;
     std::vector<std::string> scenes;
     bool help = false;
 
