@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -194,22 +196,32 @@ StoreFile readStoreFile(const std::string& path) {
     return file;
 }
 
-// Earlier builds kept every set-aside store, as "<path>.corrupt.1", "<path>.corrupt.2", ...
-void removeNumberedAsides(const std::string& path) {
+// Earlier builds kept every set-aside store, numbered in order: "<path>.corrupt", then "<path>.corrupt.1",
+// "<path>.corrupt.2"... The newest becomes the one kept as "<path>.corrupt", and the others go.
+void keepNewestNumberedAside(const std::string& path) {
     const std::filesystem::path file(path);
     const std::string prefix = file.filename().string() + ".corrupt.";
     const std::filesystem::path parent = file.parent_path().empty() ? "." : file.parent_path();
+    std::map<unsigned long long, std::filesystem::path> numbered;
     std::error_code error;
     std::filesystem::directory_iterator entry(parent, error);
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         const std::string name = entry->path().filename().string();
+        unsigned long long number = 0;
+        const char* digits = name.data() + prefix.size();
         std::error_code ignored;
         if (name.size() > prefix.size() && name.starts_with(prefix) &&
-            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                        [](char c) { return c >= '0' && c <= '9'; }) &&
+            std::from_chars(digits, name.data() + name.size(), number).ptr == name.data() + name.size() &&
             entry->is_regular_file(ignored))
-            std::filesystem::remove(entry->path(), ignored);
+            numbered[number] = entry->path();
     }
+    if (numbered.empty())
+        return;
+    std::error_code ignored;
+    std::filesystem::rename(numbered.rbegin()->second, path + ".corrupt", ignored);
+    numbered.erase(std::prev(numbered.end()));
+    for (const auto& [number, older] : numbered)
+        std::filesystem::remove(older, ignored);
 }
 
 }  // namespace
@@ -217,6 +229,7 @@ void removeNumberedAsides(const std::string& path) {
 SettingsStore::SettingsStore(std::string filePath, EventHub& events, Log& log)
     : m_path(std::move(filePath)), m_events(events), m_log(log) {
     AtomicFile::removeLeftovers(m_path);
+    keepNewestNumberedAside(m_path);
     load();
 }
 
@@ -354,11 +367,9 @@ void SettingsStore::setAside(const std::string& what) {
     const std::string aside = m_path + ".corrupt";
     std::error_code error;
     std::filesystem::rename(m_path, aside, error);
-    if (!error) {
-        removeNumberedAsides(m_path);
+    if (!error)
         return m_log.warning("Settings store %s %s; set aside as %s, starting empty", m_path.c_str(),
                              what.c_str(), aside.c_str());
-    }
     // Saving over it would lose what it still holds.
     m_keepsOffFile = true;
     m_log.warning("Settings store %s %s and could not be set aside (%s); starting empty, leaving it as it is",

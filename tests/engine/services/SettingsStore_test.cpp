@@ -233,22 +233,37 @@ TEST_F(SettingsStoreTest, AStoreLargerThan1MBIsSetAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(open().getInteger("level"), 2);
 }
 
-// Only the newest damaged store is kept, also over the numbered copies that earlier builds kept.
+// Only the newest damaged store is kept, whether it is damaged now or was set aside by an earlier build,
+// which numbered its copies in order.
 TEST_F(SettingsStoreTest, OnlyTheNewestCorruptFileIsKept) {
-    writeFile("settings.xml.corrupt", "older");
-    writeFile("settings.xml.corrupt.1", "oldest");
-    writeFile("settings.xml.corrupt.2", "older still");
-    writeFile("settings.xml.corrupt.notes", "not a copy");
-    writeFile("settings.xml", "newer");
-    {
-        SettingsStore store = open();
-        store.setInteger("level", 2);
-        EXPECT_TRUE(store.flush());
+    struct Case {
+        const char* name;
+        std::string store;
+        std::string kept;
+    };
+    const std::vector<Case> cases = {
+        {"damaged now", "newer", "newer"},
+        {"damaged before", "<settings><integer key=\"level\">2</integer></settings>", "newest of before"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        writeFile("settings.xml.corrupt", "oldest");
+        writeFile("settings.xml.corrupt.2", "older");
+        writeFile("settings.xml.corrupt.10", "newest of before");
+        writeFile("settings.xml.corrupt.notes", "not a copy");
+        writeFile("settings.xml", c.store);
+        {
+            SettingsStore store = open();
+            store.setInteger("level", 2);
+            EXPECT_TRUE(store.flush());
+        }
+        EXPECT_EQ(folderContents(), (std::vector<std::string>{"settings.xml", "settings.xml.corrupt",
+                                                              "settings.xml.corrupt.notes"}));
+        EXPECT_EQ(readFile("settings.xml.corrupt"), c.kept);
+        EXPECT_EQ(open().getInteger("level"), 2);
     }
-    EXPECT_EQ(folderContents(), (std::vector<std::string>{"settings.xml", "settings.xml.corrupt",
-                                                          "settings.xml.corrupt.notes"}));
-    EXPECT_EQ(readFile("settings.xml.corrupt"), "newer");
-    EXPECT_EQ(open().getInteger("level"), 2);
 }
 
 TEST_F(SettingsStoreTest, AFailedFlushIsLoggedAndLeavesNoTemporary) {

@@ -17,7 +17,8 @@ class Log;
 // A key or a string that XML 1.0 cannot carry (a control character, broken UTF-8) is kept whole all the
 // same: its entry has key and text in base64 and says encoding="base64".
 // A missing file is an empty store. A file that fails to parse, or is larger than 1 MB, is set aside as
-// "<file>.corrupt", in place of the one set aside before, and the store starts empty, with a log line. A file
+// "<file>.corrupt", in place of the one set aside before, and the store starts empty, with a log line. (Of
+// the numbered copies earlier builds kept, the newest takes that place when the store opens.) A file
 // that cannot be read at all (not a regular file, no permission, an I/O error) is logged with its cause and
 // left as it is: the store starts empty and never writes over it. Main thread only.
 class SettingsStore {
