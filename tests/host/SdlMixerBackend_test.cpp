@@ -87,6 +87,17 @@ TEST_F(SdlMixerBackendTest, AFileThatCannotBeDecodedIsTriedOnce) {
     EXPECT_TRUE(m_backend->playEffect(3, m_wav, false, 1, 0, 1));
 }
 
+// SDL_mixer left to close a file it cannot decode keeps it: the leak check at the test's end tells.
+TEST_F(SdlMixerBackendTest, AFileThatCannotBeDecodedLeavesNothingBehind) {
+    const std::vector<std::string> files = {std::string("APE\xc4\0A\xfb\xfb", 8), "ID3", "RIFF....WAVE"};
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string broken = (m_folder / ("broken " + std::to_string(i) + ".mp3")).string();
+        std::ofstream(broken, std::ios::binary) << files[i];
+        EXPECT_FALSE(m_backend->playEffect(1, broken, false, 1, 0, 1)) << i;
+        EXPECT_FALSE(m_backend->playMusic(broken, false)) << i;
+    }
+}
+
 TEST_F(SdlMixerBackendTest, MoreEffectsThanChannelsAllPlay) {
     for (int id = 1; id <= 40; ++id)
         ASSERT_TRUE(m_backend->playEffect(id, m_wav, true, 1, 0, 1));

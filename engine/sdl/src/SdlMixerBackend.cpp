@@ -40,9 +40,7 @@ SdlMixerBackend::SdlMixerBackend(int channels)
 
 SdlMixerBackend::~SdlMixerBackend() {
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (m_music)
-        Mix_FreeMusic(m_music);
+    stopMusic();
     for (auto& [path, chunk] : m_chunks)
         Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -53,13 +51,19 @@ SdlMixerBackend::~SdlMixerBackend() {
 bool SdlMixerBackend::playMusic(const std::string& path, bool loop) {
     if (m_undecodable.contains(path))
         return false;
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    // Kept open here as long as the music plays from it: SDL_mixer left to close a file it could not decode
+    // keeps it open.
+    SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Music* music = source ? Mix_LoadMUS_RW(source, 0) : nullptr;
     if (!music) {
+        if (source)
+            SDL_RWclose(source);
         m_undecodable.insert(path);
         return false;
     }
     stopMusic();
     m_music = music;
+    m_musicSource = source;
     return Mix_PlayMusic(m_music, loop ? -1 : 0) == 0;
 }
 
@@ -67,7 +71,10 @@ void SdlMixerBackend::stopMusic() {
     Mix_HaltMusic();
     if (m_music)
         Mix_FreeMusic(m_music);
+    if (m_musicSource)
+        SDL_RWclose(m_musicSource);
     m_music = nullptr;
+    m_musicSource = nullptr;
 }
 
 void SdlMixerBackend::setMusicVolume(float volume) {
@@ -133,7 +140,11 @@ Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
         return found->second;
     if (m_undecodable.contains(path))
         return nullptr;
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    // Opened and closed here: SDL_mixer left to close a file it could not decode keeps it open.
+    SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* loaded = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+    if (source)
+        SDL_RWclose(source);
     if (loaded)
         m_chunks.emplace(path, loaded);
     else

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
+struct SDL_RWops;
 struct _Mix_Music;
 
 namespace engine {
@@ -54,6 +55,7 @@ private:
     void applyPan(int channel, float pan);
 
     _Mix_Music* m_music = nullptr;
+    SDL_RWops* m_musicSource = nullptr;  // the music's file, read as it plays
     std::unordered_map<std::string, Mix_Chunk*> m_chunks;
     std::unordered_set<std::string> m_undecodable;
     // Per channel: the effect id it plays (0: none) and that effect's gain.
