@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -87,15 +88,24 @@ TEST_F(SdlMixerBackendTest, AFileThatCannotBeDecodedIsTriedOnce) {
     EXPECT_TRUE(m_backend->playEffect(3, m_wav, false, 1, 0, 1));
 }
 
-// SDL_mixer left to close a file it cannot decode keeps it: the leak check at the test's end tells.
-TEST_F(SdlMixerBackendTest, AFileThatCannotBeDecodedLeavesNothingBehind) {
-    const std::vector<std::string> files = {std::string("APE\xc4\0A\xfb\xfb", 8), "ID3", "RIFF....WAVE"};
+// Only MP3 and WAV are decoded, as the name says and the first bytes confirm: other formats SDL_mixer
+// knows (FLAC here, whose reader leaks on a broken header) never reach their readers. SDL_mixer left to
+// close a file it cannot decode keeps it. The leak check at the test's end tells of both.
+TEST_F(SdlMixerBackendTest, OnlyMp3AndWavFilesAreDecodedAndNothingIsLeftBehind) {
+    const std::vector<std::string> files = {std::string("APE\xc4\0A\xfb\xfb", 8), "ID3",
+                                            "fLaC" + std::string("\0\0\x01\0", 4) + std::string(200, '~'),
+                                            "OggS" + std::string(60, '\0')};
     for (size_t i = 0; i < files.size(); ++i) {
         const std::string broken = (m_folder / ("broken " + std::to_string(i) + ".mp3")).string();
         std::ofstream(broken, std::ios::binary) << files[i];
         EXPECT_FALSE(m_backend->playEffect(1, broken, false, 1, 0, 1)) << i;
         EXPECT_FALSE(m_backend->playMusic(broken, false)) << i;
     }
+    const std::string named = (m_folder / "tick.mp3").string();
+    std::filesystem::copy_file(m_wav, named);
+    EXPECT_FALSE(m_backend->playEffect(1, named, false, 1, 0, 1)) << "a WAV file named like an MP3";
+    EXPECT_TRUE(m_backend->playEffect(1, m_wav, false, 1, 0, 1));
+    EXPECT_TRUE(m_backend->playMusic(m_wav, false));
 }
 
 TEST_F(SdlMixerBackendTest, MoreEffectsThanChannelsAllPlay) {

@@ -4,7 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <optional>
 
 namespace engine {
 
@@ -15,6 +20,40 @@ constexpr int kExtraChannels = 16;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// The formats a sound file may have, MP3 for the game's sounds and WAV; the name says which, and the first
+// bytes must agree. SDL_mixer goes by the bytes alone, and its other readers (FLAC, Ogg, MOD, MIDI...) are
+// no business of a file called "x.mp3".
+std::optional<Mix_MusicType> formatOf(const std::string& path, SDL_RWops* source) {
+    std::array<uint8_t, 12> start{};
+    const size_t read = SDL_RWread(source, start.data(), 1, start.size());
+    SDL_RWseek(source, 0, RW_SEEK_SET);
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool tagged = read >= 3 && std::memcmp(start.data(), "ID3", 3) == 0;
+    const bool frame = read >= 2 && start[0] == 0xFF && (start[1] & 0xE0) == 0xE0;
+    if (extension == ".mp3" && (tagged || frame))
+        return MUS_MP3;
+    if (extension == ".wav" && read == start.size() && std::memcmp(start.data(), "RIFF", 4) == 0 &&
+        std::memcmp(start.data() + 8, "WAVE", 4) == 0)
+        return MUS_WAV;
+    return std::nullopt;
+}
+
+// The file at path, opened to be read, and its format; null when it cannot be opened or is of no format
+// it may have. Opened and closed here: SDL_mixer left to close a file it could not decode keeps it.
+SDL_RWops* openSound(const std::string& path, Mix_MusicType& format) {
+    SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
+    if (!source)
+        return nullptr;
+    if (const std::optional<Mix_MusicType> found = formatOf(path, source)) {
+        format = *found;
+        return source;
+    }
+    SDL_RWclose(source);
+    return nullptr;
 }
 
 }  // namespace
@@ -51,10 +90,10 @@ SdlMixerBackend::~SdlMixerBackend() {
 bool SdlMixerBackend::playMusic(const std::string& path, bool loop) {
     if (m_undecodable.contains(path))
         return false;
-    // Kept open here as long as the music plays from it: SDL_mixer left to close a file it could not decode
-    // keeps it open.
-    SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
-    Mix_Music* music = source ? Mix_LoadMUS_RW(source, 0) : nullptr;
+    // Kept open as long as the music plays from it.
+    Mix_MusicType format = MUS_NONE;
+    SDL_RWops* source = openSound(path, format);
+    Mix_Music* music = source ? Mix_LoadMUSType_RW(source, format, 0) : nullptr;
     if (!music) {
         if (source)
             SDL_RWclose(source);
@@ -140,8 +179,8 @@ Mix_Chunk* SdlMixerBackend::chunk(const std::string& path) {
         return found->second;
     if (m_undecodable.contains(path))
         return nullptr;
-    // Opened and closed here: SDL_mixer left to close a file it could not decode keeps it open.
-    SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_MusicType format = MUS_NONE;
+    SDL_RWops* source = openSound(path, format);
     Mix_Chunk* loaded = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
     if (source)
         SDL_RWclose(source);

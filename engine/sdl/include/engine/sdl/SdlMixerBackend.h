@@ -21,9 +21,10 @@ struct SdlMixerOptions {
 };
 
 // Sound through SDL2_mixer: one music stream and an effect per mixer channel. Owns the sound device, the
-// music and the effect chunks (cached by path for the life of the backend). A file that cannot be opened
-// or decoded is not tried again, so its decoder's complaints come once. SDL_mixer has no pitch: it is
-// ignored. Main thread only.
+// music and the effect chunks (cached by path for the life of the backend). Files are MP3 or WAV, as
+// their names say and their first bytes confirm; anything else is refused before a decoder sees it. A file
+// that cannot be opened or decoded is not tried again, so its decoder's complaints come once. SDL_mixer has
+// no pitch: it is ignored. Main thread only.
 class SdlMixerBackend : public AudioBackend {
 public:
     // Null, with the reason in error, when no sound device can be opened.
