@@ -45,6 +45,26 @@ bool readPngSize(const uint8_t* bytes, size_t size, int& width, int& height, std
     return true;
 }
 
+// Whether every chunk lies whole within the bytes, up to the closing IEND. SDL_image hands libpng the bytes
+// a read finds, however short, so a chunk claiming more than the file holds would be read on for a long
+// time (11 MB of a 175-byte file took 40 s).
+bool chunksFit(const uint8_t* bytes, size_t size, std::string& error) {
+    constexpr size_t kChunkFrame = 12;  // length, type, CRC
+    constexpr uint32_t kLongestChunk = 0x7fffffff;
+    for (size_t at = kPngSignature.size(); at + kChunkFrame <= size;) {
+        const uint32_t length = bigEndian(bytes + at);
+        if (length > kLongestChunk || length > size - at - kChunkFrame) {
+            error = "corrupt: a chunk runs past the end of the file";
+            return false;
+        }
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
+            return true;
+        at += kChunkFrame + length;
+    }
+    error = "corrupt: the file ends before its last chunk";
+    return false;
+}
+
 }  // namespace
 
 SdlImageDecoder::SdlImageDecoder() {
@@ -56,7 +76,8 @@ RefPtr<Image> SdlImageDecoder::decode(const std::vector<uint8_t>& bytes, const s
                                       std::string& error) const {
     int declaredWidth = 0;
     int declaredHeight = 0;
-    if (!readPngSize(bytes.data(), bytes.size(), declaredWidth, declaredHeight, error))
+    if (!readPngSize(bytes.data(), bytes.size(), declaredWidth, declaredHeight, error) ||
+        !chunksFit(bytes.data(), bytes.size(), error))
         return {};
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     // The PNG reader alone: SDL_image's other readers go by what the bytes hold, whatever the name says.

@@ -142,6 +142,22 @@ std::string pngDeclaring(uint32_t width, uint32_t height) {
     return png;
 }
 
+// A real 1 x 1 PNG whose IDAT claims length bytes, and the IEND after what it really holds.
+std::string withChunkClaiming(uint32_t length) {
+    const std::vector<uint8_t> whole = PngWriter::encodePng(1, 1, {1, 2, 3, 4});
+    std::string png(whole.begin(), whole.end());
+    const size_t idat = png.find("IDAT") - 4;
+    if (length != 0)
+        for (int i = 0; i < 4; ++i)
+            png[idat + static_cast<size_t>(i)] = static_cast<char>((length >> (24 - 8 * i)) & 0xff);
+    return png;
+}
+
+std::string withoutEnd() {
+    const std::string png = withChunkClaiming(0);
+    return png.substr(0, png.size() - 12);
+}
+
 // The same picture as a BMP file, which SDL_image reads by its content whatever it is called.
 std::string bmpOfOnePixel() {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
@@ -154,13 +170,16 @@ std::string bmpOfOnePixel() {
     return {bytes.begin(), bytes.end()};
 }
 
-// Only PNG is read, and only up to the size a picture of the game may have: anything else is reported
-// corrupt before a pixel of it is made, whether it is a file or embedded in another.
-TEST_F(ImageCacheTest, AnythingButAPngOfAFittingSizeIsCorruptAndNeverDecoded) {
+// Only PNG is read, only up to the size a picture of the game may have and only with every chunk whole:
+// anything else is reported corrupt before a pixel of it is made, whether it is a file or embedded in
+// another. A header that tells nothing amiss gives the picture's size at once; the rest is found out when
+// its pixels are to be decoded.
+TEST_F(ImageCacheTest, AnythingButAWholePngOfAFittingSizeIsCorruptAndNeverDecoded) {
     struct Case {
         const char* name;
         std::string bytes;
         const char* reason;
+        bool headerTells = true;
     };
     const std::vector<Case> cases = {
         {"another format named like a PNG", bmpOfOnePixel(), "no PNG file"},
@@ -168,13 +187,18 @@ TEST_F(ImageCacheTest, AnythingButAPngOfAFittingSizeIsCorruptAndNeverDecoded) {
         {"a PNG one pixel too wide", pngDeclaring(4097, 1), "4097 x 1"},
         {"a PNG of 4 G x 4 G", pngDeclaring(0xffffffff, 0xffffffff), "4294967295 x 4294967295"},
         {"a PNG of no size", pngDeclaring(0, 5), "0 x 5"},
+        {"a PNG whose data claims more than the file holds", withChunkClaiming(0x00af0000), "past the end",
+         false},
+        {"a PNG without its last chunk", withoutEnd(), "ends before its last chunk", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_seen.clear();
         const std::string file = std::string(c.name) + ".png";
         writeFile(file, c.bytes);
-        EXPECT_EQ(m_cache.image(file), nullptr) << "known at once, not when decoded";
+        EXPECT_EQ(m_cache.image(file) == nullptr, c.headerTells);
+        m_cache.finishDecoding();
+        EXPECT_EQ(m_cache.size(), 0u);
         const std::vector<Event> lines = eventsOfKind("log");
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(textField(lines[0], "text").find("corrupt: "), std::string::npos)
