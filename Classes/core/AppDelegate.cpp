@@ -98,7 +98,7 @@ void AppDelegate::clearSkeletonCacheRecords() {
 }
 
 void AppDelegate::resetDamagedSkeletonCache(int next) {
-    engine::Engine::current().log().debug(
+    engine::Engine::current().log().warning(
         "The skeleton cache's records are damaged (%s %d); every cached atlas is cleared",
         SettingsKeys::spineResetData, next);
     const std::string flagPrefix = SettingsKeys::spineDataFlag("");

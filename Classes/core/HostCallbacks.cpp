@@ -17,7 +17,7 @@ void HostCallbacks::saveShareCallback() {
 void HostCallbacks::getMountFilePath(const std::string& mountPath) {
     engine::Engine& engine = engine::Engine::current();
     if (mountPath.empty()) {
-        engine.log().debug("getMountFilePath: no mount path given; the assets are looked up as before");
+        engine.log().warning("getMountFilePath: no mount path given; the assets are looked up as before");
         return;
     }
     const std::string path = mountPath + "/QOZ";

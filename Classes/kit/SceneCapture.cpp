@@ -29,8 +29,8 @@ void shareOnceSaved(engine::Node& runner) {
     if (error.empty())
         demoClass::Open_Share_Sheet();
     else
-        engine::Engine::current().log().debug("The picture could not be saved, so it is not shared: %s",
-                                              error.c_str());
+        runner.engine().log().warning("The picture could not be saved, so it is not shared: %s",
+                                      error.c_str());
 }
 
 }  // namespace

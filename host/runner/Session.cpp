@@ -69,7 +69,7 @@ void Session::shot(const std::string& name) {
     const std::string file = (std::filesystem::path(m_shotsDir) / (name + ".png")).string();
     std::string error;
     if (!engine::PngWriter::savePngAtomically(file, width, height, rgba, error)) {
-        m_engine->log().debug("Could not write the picture %s: %s", file.c_str(), error.c_str());
+        m_engine->log().warning("Could not write the picture %s: %s", file.c_str(), error.c_str());
         return;
     }
     m_engine->events().emit({"shot", {{"file", file}}});
