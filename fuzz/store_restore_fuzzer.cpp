@@ -14,6 +14,7 @@
 #include <string>
 
 #include "FuzzEngine.h"
+#include "PageScriptStandIn.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
@@ -21,8 +22,6 @@
 #include "web/StoreSync.h"
 
 namespace {
-
-int g_saves = 0;
 
 constexpr std::array<const char*, 8> kNames = {"settings.xml",
                                                "settings.xml.tmp-a1B2c3",
@@ -88,11 +87,6 @@ void checkTheStartsSweep(const std::filesystem::path& folder) {
 
 }  // namespace
 
-// The page's script, which the page links in; here it only counts.
-extern "C" void pp_page_save_store() {
-    ++g_saves;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzEngine::get();
     static const std::filesystem::path folder = FuzzEngine::folder() + "/store";
@@ -108,16 +102,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::Engine started(std::move(options));
         checkTheStartsSweep(folder);
         StoreSync sync(started.store().filePath());
-        g_saves = 0;
+        PageScriptStandIn::forgetStoreSaves();
         sync.check();
-        if (g_saves != 0)
+        if (PageScriptStandIn::storeSaves() != 0)
             std::abort();
         started.store().setInteger("fuzz", static_cast<int>(size));
         started.store().flush();
         written = started.store().writePending();
         sync.check();
         sync.check();
-        if (g_saves != (written ? 1 : 0))
+        if (PageScriptStandIn::storeSaves() != (written ? 1 : 0))
             std::abort();
     }
     if (written) {
