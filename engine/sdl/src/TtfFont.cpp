@@ -6,6 +6,14 @@
 
 namespace engine {
 
+namespace {
+
+// No line of the game's text is wider than its screen by far; a broken font lays one out a hundred
+// thousand pixels wide, a picture of gigabytes.
+constexpr int kMaxSide = 4096;
+
+}  // namespace
+
 TtfFont::~TtfFont() {
     TTF_CloseFont(m_font);
 }
@@ -26,18 +34,23 @@ int TtfFont::height() const {
 int TtfFont::width(const std::string& text) const {
     int width = 0;
     int height = 0;
-    if (text.empty() || TTF_SizeUTF8(m_font, text.c_str(), &width, &height) != 0)
-        return 0;
-    return width;
+    return measure(text, width, height) ? width : 0;
 }
 
 TextPicture TtfFont::draw(const std::string& text, Color4 color) const {
     TextPicture picture;
-    if (!text.empty())
+    int width = 0;
+    int height = 0;
+    if (measure(text, width, height))
         picture.rgba = SurfacePixels::takeRgba(
             TTF_RenderUTF8_Blended(m_font, text.c_str(), {color.r, color.g, color.b, color.a}), picture.width,
             picture.height);
     return picture;
+}
+
+bool TtfFont::measure(const std::string& text, int& width, int& height) const {
+    return !text.empty() && TTF_SizeUTF8(m_font, text.c_str(), &width, &height) == 0 && width <= kMaxSide &&
+           height <= kMaxSide;
 }
 
 }  // namespace engine

@@ -27,6 +27,9 @@ public:
     [[nodiscard]] TextPicture draw(const std::string& text, Color4 color) const override;
 
 private:
+    // False for empty text, text it cannot lay out, and a line past 4096 pixels a side.
+    bool measure(const std::string& text, int& width, int& height) const;
+
     TTF_Font* m_font;
     std::shared_ptr<const MappedFile> m_file;
 };

@@ -62,6 +62,22 @@ TEST_F(FontCacheTest, FontsOfOneFileLayOutTextAfterTheFileIsGone) {
     EXPECT_FALSE(small->draw("Pyjama party", {0, 0, 0, 255}).rgba.empty());
 }
 
+// A broken font lays a line out a hundred thousand pixels wide; no line a screen shows is near 4096.
+TEST_F(FontCacheTest, ALineOf4096PixelsOrMoreIsNeitherMeasuredNorDrawn) {
+    copyFile(testing::kDejaVuSans, "fonts/Sans.ttf");
+    const Font* font = fonts().font("Sans", 40);
+    ASSERT_NE(font, nullptr);
+    const std::string shown(100, 'W');
+    const std::string tooLong(200, 'W');
+    EXPECT_GT(font->width(shown), 1000);
+    EXPECT_LT(font->width(shown), 4096);
+    EXPECT_FALSE(font->draw(shown, {0, 0, 0, 255}).rgba.empty());
+    EXPECT_EQ(font->width(tooLong), 0);
+    const TextPicture none = font->draw(tooLong, {0, 0, 0, 255});
+    EXPECT_TRUE(none.rgba.empty());
+    EXPECT_EQ(none.width * none.height, 0);
+}
+
 TEST_F(FontCacheTest, AMissingOrUnreadableFontFallsBackToThePackDefaultReportedOnce) {
     copyFile(testing::kDejaVuSerif, "fonts/default.ttf");
     std::ofstream(std::filesystem::path(m_folder) / "fonts/Broken.ttf") << "not a font";

@@ -26,9 +26,10 @@ public:
     [[nodiscard]] virtual int lineSkip() const = 0;
     // The height of one line's picture.
     [[nodiscard]] virtual int height() const = 0;
-    // How far text advances, in pixels; 0 for empty text and for text the font cannot measure.
+    // How far text advances, in pixels; 0 for empty text, for text the font cannot measure and for a line
+    // no screen shows (4096 pixels a side and more: a broken font lays lines out that large).
     [[nodiscard]] virtual int width(const std::string& text) const = 0;
-    // text in color; an empty picture for empty text and for text the font cannot draw.
+    // text in color; an empty picture for the texts width() measures as 0.
     [[nodiscard]] virtual TextPicture draw(const std::string& text, Color4 color) const = 0;
 };
 
