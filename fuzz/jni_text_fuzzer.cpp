@@ -10,7 +10,7 @@
 
 #include "FuzzEngine.h"
 #include "core/HostCallbacks.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/services/FileLookup.h"
 #include "jni/JniText.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FuzzEngine.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/Image.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/services/ImageCache.h"

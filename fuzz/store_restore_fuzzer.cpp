@@ -15,7 +15,7 @@
 
 #include "FuzzEngine.h"
 #include "PageScriptStandIn.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
 #include "engine/services/SettingsStore.h"

@@ -121,6 +121,7 @@ TEST_F(EngineTest, ATargetDrawsWithTheRendererOfItsEngine) {
     ofSecond->render(*node);
     EXPECT_EQ(ofFirst->pixels(), std::vector<uint8_t>{1});
     EXPECT_EQ(ofSecond->pixels(), std::vector<uint8_t>{2});
+}
 
 // Writes cut short by a crash leave their temporaries beside the files: the next start clears them all,
 // and nothing else.

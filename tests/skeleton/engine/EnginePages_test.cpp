@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/EventHub.h"
 #include "engine/sdl/SdlDecoders.h"
 #include "engine/services/PngWriter.h"
