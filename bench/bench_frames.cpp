@@ -37,10 +37,7 @@ public:
     explicit Game(bool waitsForImages) : m_folder(scratchFolder()), m_engine(options(m_folder)) {
         m_engine.director().setWaitsForBackgroundWork(waitsForImages);
     }
-    ~Game() {
-        SkeletonLoader::releaseCache();
-        std::filesystem::remove_all(m_folder);
-    }
+    ~Game() { std::filesystem::remove_all(m_folder); }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -61,7 +58,13 @@ private:
         return engine::withSdlDecoders(std::move(options));
     }
 
+    // Empties the skeleton cache once the engine, whose scenes point into it, has torn them down.
+    struct SkeletonCacheRelease {
+        ~SkeletonCacheRelease() { SkeletonLoader::releaseCache(); }
+    };
+
     std::string m_folder;
+    SkeletonCacheRelease m_cacheRelease;
     engine::Engine m_engine;
 };
 

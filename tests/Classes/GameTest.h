@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/SavedGlobals.h"
+#include "Classes/SkeletonCacheRelease.h"
 #include "core/Globals.h"
 #include "core/SkeletonLoader.h"
 #include "engine/core/EventHub.h"
@@ -30,12 +31,6 @@ struct PlayedEffect {
     uint64_t frame;
     std::string file;
     bool operator==(const PlayedEffect&) const = default;
-};
-
-// Empties the skeleton cache once the engine, whose scenes point into it, has torn them down: a base
-// listed before the engine's, it goes after it.
-struct SkeletonCacheRelease {
-    ~SkeletonCacheRelease() { SkeletonLoader::releaseCache(); }
 };
 
 // A fresh engine on the generated asset pack, the globals as a launch leaves them (the wide-screen layout

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/SavedGlobals.h"
+#include "Classes/SkeletonCacheRelease.h"
 #include "ExternalExports.h"
 #include "core/AppDelegate.h"
 #include "core/Globals.h"
@@ -26,7 +27,7 @@ constexpr const char* kAtlas = "textures.atlas";
 constexpr const char* kRay = "ray3k.json";
 constexpr const char* kGdx = "libgdx.json";
 
-class SkeletonLoaderTest : public engine::testing::TestEngine {
+class SkeletonLoaderTest : private SkeletonCacheRelease, public engine::testing::TestEngine {
 protected:
     SkeletonLoaderTest() {
         m_engine.files().setSearchPaths({kRay3k});
@@ -34,7 +35,6 @@ protected:
         store().setInteger("SpineIndex", 1);
         store().setInteger("SpineResetData", 1000);
     }
-    ~SkeletonLoaderTest() override { SkeletonLoader::releaseCache(); }
     void SetUp() override { SKIP_WITHOUT_EXTERNAL(kRay3k); }
 
     engine::SettingsStore& store() { return m_engine.store(); }
