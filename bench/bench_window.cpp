@@ -5,7 +5,6 @@
 // of the program to measure (an older one, for a before and after).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "Display.h"
+#include "WindowProgram.h"
+
 namespace {
 
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
@@ -29,80 +31,9 @@ struct Frame {
     std::string scene;
 };
 
-std::string programPath() {
-    const char* other = std::getenv("PP_WINDOW_PROGRAM");
-    return other && *other ? other : PP_PROGRAM;
-}
-
-// The first executable of that name on PATH; empty when there is none.
-std::string onPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::stringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        const std::string candidate = folder + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return "";
-}
-
-// A display for the round: the one set, or a virtual one this benchmark starts (and stops).
-class Display {
-public:
-    Display() {
-        if (const char* set = std::getenv("DISPLAY"); set && *set) {
-            m_name = set;
-            return;
-        }
-        const std::string xvfb = onPath("Xvfb");
-        if (!xvfb.empty())
-            start(xvfb);
-    }
-    ~Display() {
-        if (m_server <= 0)
-            return;
-        kill(m_server, SIGTERM);
-        waitpid(m_server, nullptr, 0);
-    }
-    Display(const Display&) = delete;
-    Display& operator=(const Display&) = delete;
-
-    [[nodiscard]] const std::string& name() const { return m_name; }
-
-private:
-    // Xvfb picks a free display number and writes it to the pipe once it takes clients.
-    void start(const std::string& xvfb) {
-        int ready[2];
-        if (pipe(ready) != 0)
-            return;
-        m_server = fork();
-        if (m_server == 0) {
-            close(ready[0]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDERR_FILENO);
-            const std::string fd = std::to_string(ready[1]);
-            // A desktop's screen, which the window's first 1280x720 fits on.
-            execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
-                  "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(ready[1]);
-        std::string number;
-        char c = 0;
-        while (m_server > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(ready[0]);
-        if (!number.empty())
-            m_name = ":" + number;
-    }
-
-    std::string m_name;
-    pid_t m_server = -1;
-};
-
 // Runs the program on the round; its peak resident memory in kilobytes, or -1 when it did not finish.
 long playRound(const std::string& display, const std::string& folder, const std::string& frameTimes) {
-    const std::string program = programPath();
+    const std::string program = windowProgram();
     const std::string script = std::string(PP_SOURCE_DIR) + "/bench/window-round.script";
     const pid_t child = fork();
     if (child == 0) {
@@ -157,7 +88,7 @@ void BM_WindowRound(benchmark::State& state) {
     std::vector<Frame> frames = readFrames(frameTimes);
     std::filesystem::remove_all(folder);
     if (peakKilobytes < 0 || frames.empty()) {
-        state.SkipWithError(("the program did not finish the round: " + programPath()).c_str());
+        state.SkipWithError(("the program did not finish the round: " + windowProgram()).c_str());
         return;
     }
     std::stable_sort(frames.begin(), frames.end(),
