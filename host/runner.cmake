@@ -3,7 +3,11 @@ file(GLOB RUNNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/runner/*.
 add_library(runner_lib STATIC ${RUNNER_SOURCES})
 target_include_directories(runner_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(runner_lib PUBLIC game engine_sdl PkgConfig::SDL2 rapidjson PRIVATE ${CMAKE_DL_LIBS})
-target_compile_definitions(runner_lib PRIVATE PP_VERSION="${PROJECT_VERSION}")
+# Where make install puts the sound device's module (sound.cmake), under the prefix.
+include(GNUInstallDirs)
+set(PP_SOUND_MODULE_INSTALLED ${CMAKE_INSTALL_LIBDIR}/pyjama-party/pyjama-party-sound.so)
+target_compile_definitions(runner_lib PRIVATE PP_VERSION="${PROJECT_VERSION}"
+                                              PP_SOUND_MODULE_INSTALLED="${PP_SOUND_MODULE_INSTALLED}")
 
 # The program plugs the game in (app/) with the desktop's host bridge (game/); the soak player too.
 file(GLOB PROGRAM_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/game/*.cpp)

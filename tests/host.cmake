@@ -1,6 +1,6 @@
 # The runner's tests: script, options, trace, scripted runs, and the SDL backends (dummy drivers); the
 # desktop bridge's.
-pp_test_suite(host_tests host game_entry)
+pp_test_suite(host_tests host game_entry engine_sdl_mixer)
 
 # The demo round of `make run`, played by the real program with the game plugged in.
 set(DEMO_ROUND_DIR ${CMAKE_CURRENT_BINARY_DIR}/demo-round)

@@ -5,10 +5,15 @@
 namespace runner {
 
 LateAudioBackend::LateAudioBackend(Opener open, NoDevice noDevice)
-    : m_noDevice(std::move(noDevice)), m_opener([this, opener = std::move(open)] { this->open(opener); }) {}
+    : m_noDevice(std::move(noDevice)), m_open(std::move(open)) {}
 
 LateAudioBackend::~LateAudioBackend() {
     waitForDevice();
+}
+
+void LateAudioBackend::startOpening() {
+    if (!m_opener.joinable() && m_open)
+        m_opener = std::thread([this, opener = std::exchange(m_open, {})] { this->open(opener); });
 }
 
 void LateAudioBackend::waitForDevice() {

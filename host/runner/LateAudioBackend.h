@@ -12,9 +12,10 @@
 namespace runner {
 
 // Sound from a device opened on a thread of its own, so the first frames need not wait for it (finding
-// out that a machine has no sound card takes SDL about a tenth of a second). Until the device is open,
-// effects play silently and the music asked for is kept, with both volumes, to start once it is. Every
-// call may come while the device opens.
+// out that a machine has no sound card takes SDL about a tenth of a second). The opening starts when
+// asked (startOpening): on a machine of two cores its probing would slow the first frame. Until the
+// device is open, effects play silently and the music asked for is kept, with both volumes, to start once
+// it is. Every call may come while the device opens.
 class LateAudioBackend : public engine::AudioBackend {
 public:
     // Null with the reason in error when no device opened.
@@ -27,7 +28,9 @@ public:
     LateAudioBackend(const LateAudioBackend&) = delete;
     LateAudioBackend& operator=(const LateAudioBackend&) = delete;
 
-    // Until the device is open, or known to be missing.
+    // Starts opening the device on its thread; once.
+    void startOpening();
+    // Until the device is open, or known to be missing; at once when the opening has not started.
     void waitForDevice();
 
     bool playMusic(const std::string& path, bool loop) override;
@@ -55,11 +58,12 @@ private:
     bool m_opening = true;
     std::string m_error;
     NoDevice m_noDevice;
+    Opener m_open;
     // What the device is to start with.
     std::optional<Music> m_music;
     std::optional<float> m_musicVolume;
     std::optional<float> m_effectsVolume;
-    std::thread m_opener;  // last: it starts once the rest is made
+    std::thread m_opener;
 };
 
 }  // namespace runner

@@ -9,7 +9,6 @@
 #include "engine/core/ScriptedRandom.h"
 #include "engine/core/SeededRandom.h"
 #include "engine/scene/Director.h"
-#include "engine/sdl/SdlMixerBackend.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "runner/AlsaErrors.h"
 #include "runner/GameEntry.h"
@@ -17,6 +16,7 @@
 #include "runner/ScriptPlayer.h"
 #include "runner/ScriptRecorder.h"
 #include "runner/Session.h"
+#include "runner/SoundModule.h"
 #include "runner/WindowHost.h"
 #include "runner/WindowSize.h"
 
@@ -146,9 +146,20 @@ int Program::runHeadless(const RunnerOptions& options, const Script& script, Fra
 }
 
 int Program::runWindow(const RunnerOptions& options, const Script& script, FrameTimes* frameTimes) {
+    // Told by the first sound asked for, once the session's log is there.
+    engine::Log* log = nullptr;
+    auto sound = std::make_unique<LateAudioBackend>(
+        [module = options.soundModule](std::string& soundError) {
+            return SoundModule::open(module, soundError);
+        },
+        [&log](const std::string& soundError) {
+            if (log)
+                log->warning("No sound device (%s): playing silently", soundError.c_str());
+        });
+    WindowOptions shape = windowOptions(options, m_game.renderSurface());
+    shape.firstFrameShown = [&opening = *sound] { opening.startOpening(); };
     std::string error;
-    std::unique_ptr<WindowHost> window =
-        WindowHost::open(windowOptions(options, m_game.renderSurface()), error);
+    std::unique_ptr<WindowHost> window = WindowHost::open(std::move(shape), error);
     if (!window)
         return fail(kNoWindow, "cannot open a window: " + error);
     engine::SdlRendererOptions screenOptions;
@@ -159,16 +170,6 @@ int Program::runWindow(const RunnerOptions& options, const Script& script, Frame
         return fail(kNoWindow, "cannot draw in the window");
     engine::SdlRenderer& screen = *renderer;
     AlsaErrors::silence();
-    // Told by the first sound asked for, once the session's log is there.
-    engine::Log* log = nullptr;
-    auto sound = std::make_unique<LateAudioBackend>(
-        [](std::string& soundError) -> std::unique_ptr<engine::AudioBackend> {
-            return engine::SdlMixerBackend::open({}, soundError);
-        },
-        [&log](const std::string& soundError) {
-            if (log)
-                log->warning("No sound device (%s): playing silently", soundError.c_str());
-        });
 
     SessionOptions setup = sessionOptions(options);
     setup.engine.renderer = std::move(renderer);

@@ -142,6 +142,8 @@ RunnerOptions RunnerOptions::defaultsFor(const std::string& executablePath) {
     const bool isInstalled =
         !std::filesystem::is_directory(built, error) && std::filesystem::is_directory(installed, error);
     options.resourcesDir = (isInstalled ? installed : built).string();
+    options.soundModule = isInstalled ? (above / PP_SOUND_MODULE_INSTALLED).string()
+                                      : (above / "host" / "pyjama-party-sound.so").string();
     options.writableDir = userDataFolder();
     return options;
 }

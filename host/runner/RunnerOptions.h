@@ -12,6 +12,7 @@ struct RunnerOptions {
     bool headless = false;
     std::string resourcesDir;  // asset pack root
     std::string writableDir;   // settings store and screenshot
+    std::string soundModule;   // the sound device's (SoundModule): beside the program, or installed
     std::string scriptFile;
     std::string traceFile;
     std::string shotsDir = ".";

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <utility>
+
 #include "engine/scene/Director.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "runner/FirstWindowSize.h"
@@ -85,6 +87,7 @@ void WindowHost::run(ScriptTarget& target, engine::Director& director, engine::S
                      FrameTimes* frameTimes) {
     WindowEvents translator = eventsFor(target);
     WindowLoop loop(target, director, screen, translator, m_options.steps, frameTimes);
+    tellFirstFrameShown();
     for (WindowLoop::Turn turn = loop.turn(); turn != WindowLoop::Turn::Closed; turn = loop.turn()) {
         m_notice.update(SDL_GetTicks64());
         // Nothing was due yet: give the time back instead of spinning.
@@ -100,6 +103,11 @@ WindowEvents WindowHost::eventsFor(ScriptTarget& target) {
     return events;
 }
 
+void WindowHost::tellFirstFrameShown() {
+    if (m_options.firstFrameShown)
+        std::exchange(m_options.firstFrameShown, {})();
+}
+
 void WindowHost::notice(const std::string& words) {
     m_notice.show(words, SDL_GetTicks64());
 }
@@ -108,6 +116,7 @@ void WindowHost::play(const Script& script, ScriptTarget& target, engine::Direct
                       engine::SdlRenderer& screen, FrameTimes* frameTimes) {
     WindowEvents translator = eventsFor(target);
     WindowLoop::showFirstFrame(director, screen);
+    tellFirstFrameShown();
     PacedTarget paced(target, director, screen, translator, frameTimes);
     ScriptPlayer(paced).play(script);
 }

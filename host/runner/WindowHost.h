@@ -2,6 +2,7 @@
 
 #include "runner/SurfaceBits.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@ struct WindowOptions {
     float aspect = 0;  // the picture's shape, as its renderer is asked to keep it; 0: it fills the window
     bool fullScreen = false;
     std::string iconFile;  // a PNG; empty or unreadable: the desktop's own icon for a window
+    // Called once the first frame is on the screen, for what need not hold it back.
+    std::function<void()> firstFrameShown;
 };
 
 // The desktop window and its main loop: the mouse is the finger, Escape and Backspace the back key, F11
@@ -59,6 +62,7 @@ private:
     WindowHost(SDL_Window* window, WindowOptions options)
         : m_window(window), m_options(std::move(options)), m_notice(window, m_options.title) {}
 
+    void tellFirstFrameShown();
     // The window's events for target; the window goes full screen first when asked to.
     WindowEvents eventsFor(ScriptTarget& target);
 

@@ -4,7 +4,7 @@
 # the desktop program itself is left out.
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_executable(pyjama-party-web ${WEB_SOURCES} ${PROGRAM_SOURCES})
-target_link_libraries(pyjama-party-web PRIVATE runner_lib)
+target_link_libraries(pyjama-party-web PRIVATE runner_lib engine_sdl_mixer)
 add_dependencies(pyjama-party-web assets)
 set_target_properties(pyjama-party PROPERTIES EXCLUDE_FROM_ALL ON)
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <set>
@@ -17,11 +18,17 @@ namespace {
 class LateAudioBackendTest : public testing::Test {
 protected:
     void start(bool hasDevice) {
+        make(hasDevice);
+        m_backend->startOpening();
+    }
+    void make(bool hasDevice) {
         m_open = {};
+        m_openings = 0;
         m_made = hasDevice ? std::make_unique<engine::SilentAudioBackend>() : nullptr;
         m_device = m_made.get();
         m_backend = std::make_unique<LateAudioBackend>(
             [this](std::string& error) -> std::unique_ptr<engine::AudioBackend> {
+                ++m_openings;
                 m_open.get_future().wait();
                 if (!m_made)
                     error = "no sound card";
@@ -35,6 +42,7 @@ protected:
     }
 
     std::promise<void> m_open;
+    std::atomic<int> m_openings = 0;
     std::unique_ptr<engine::SilentAudioBackend> m_made;
     engine::SilentAudioBackend* m_device = nullptr;  // owned by m_backend once open
     std::vector<std::string> m_reasons;
@@ -80,6 +88,18 @@ TEST_F(LateAudioBackendTest, WithoutADeviceEverythingPlaysSilentlyAndTheReasonIs
     EXPECT_TRUE(m_backend->playEffect(1, "pop.wav", false, 1, 0, 1));
     m_backend->stopAllEffects();
     EXPECT_EQ(m_reasons, (std::vector<std::string>{"no sound card"}));
+}
+
+TEST_F(LateAudioBackendTest, TheDeviceOpensOnlyWhenAskedAndOnce) {
+    make(true);
+    m_backend->playMusic("Lullaby.ogg", true);
+    m_backend->waitForDevice();
+    EXPECT_EQ(m_openings, 0) << "the first frame comes before any probing";
+    m_backend->startOpening();
+    m_backend->startOpening();
+    openDevice();
+    EXPECT_EQ(m_openings, 1);
+    EXPECT_EQ(m_device->musicPath(), "Lullaby.ogg");
 }
 
 }  // namespace

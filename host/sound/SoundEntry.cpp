@@ -1,0 +1,10 @@
+#include "engine/sdl/SdlMixerBackend.h"
+#include "runner/SoundModule.h"
+
+extern "C" {
+
+// SoundModule::Entry.
+[[gnu::visibility("default")]] engine::AudioBackend* pyjama_party_open_sound(std::string& error) {
+    return engine::SdlMixerBackend::open({}, error).release();
+}
+}
