@@ -158,6 +158,9 @@ StoreFile unreadable(const std::string& reason) {
 }
 
 // Reads up to kMaxFileBytes + 1 bytes, so a file that grows while it is read is still caught as too large.
+// The buffer starts a byte past the size the file has, where its end shows, and grows only with the file:
+// a buffer of the largest store, zeroed at every launch for a file of some kilobytes, held the first frame
+// back.
 StoreFile readOpenFile(int descriptor) {
     struct stat info {};
     if (::fstat(descriptor, &info) != 0)
@@ -168,9 +171,12 @@ StoreFile readOpenFile(int descriptor) {
         return unreadable("it is not a regular file");
     if (info.st_size > kMaxFileBytes)
         return {StoreFile::Outcome::TooLarge, "", ""};
-    std::string bytes(static_cast<size_t>(kMaxFileBytes) + 1, '\0');
+    constexpr size_t kLongestRead = static_cast<size_t>(kMaxFileBytes) + 1;
+    std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
     size_t filled = 0;
-    while (filled < bytes.size()) {
+    while (filled < kLongestRead) {
+        if (filled == bytes.size())
+            bytes.resize(std::min(bytes.size() * 2, kLongestRead));
         const ssize_t count = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
         if (count < 0 && errno == EINTR)
             continue;
@@ -180,7 +186,7 @@ StoreFile readOpenFile(int descriptor) {
             break;
         filled += static_cast<size_t>(count);
     }
-    if (filled > static_cast<size_t>(kMaxFileBytes))
+    if (filled == kLongestRead)
         return {StoreFile::Outcome::TooLarge, "", ""};
     bytes.resize(filled);
     return {StoreFile::Outcome::Read, std::move(bytes), ""};

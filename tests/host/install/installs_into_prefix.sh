@@ -31,6 +31,7 @@ for drawn in "$pack"/icons/pyjama-party-*.png; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/pyjama-party.png"
     cmp -s "$drawn" "$icon" || fail "the pack's icon of $size px is not at $icon"
 done
+[ -f "$(find "$prefix" -name pyjama-party-sound.so -print -quit)" ] || fail "no sound module under $prefix"
 program=$(sed -n 's/^Exec=//p' "$entry")
 [ "$program" = "$prefix/bin/pyjama-party" ] || fail "the entry starts '$program', not the installed program"
 
