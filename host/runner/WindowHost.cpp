@@ -74,7 +74,6 @@ std::unique_ptr<WindowHost> WindowHost::open(WindowOptions options, std::string&
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    setIcon(window, options.iconFile);
     return std::unique_ptr<WindowHost>(new WindowHost(window, std::move(options)));
 }
 
@@ -104,6 +103,8 @@ WindowEvents WindowHost::eventsFor(ScriptTarget& target) {
 }
 
 void WindowHost::tellFirstFrameShown() {
+    // The icon too waits for the first frame: reading it took a third of a millisecond before.
+    setIcon(m_window, m_options.iconFile);
     if (m_options.firstFrameShown)
         std::exchange(m_options.firstFrameShown, {})();
 }

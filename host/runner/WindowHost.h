@@ -62,6 +62,7 @@ private:
     WindowHost(SDL_Window* window, WindowOptions options)
         : m_window(window), m_options(std::move(options)), m_notice(window, m_options.title) {}
 
+    // Once the first frame is shown: the icon, then firstFrameShown.
     void tellFirstFrameShown();
     // The window's events for target; the window goes full screen first when asked to.
     WindowEvents eventsFor(ScriptTarget& target);
