@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "Display.h"
-#include "WindowProgram.h"
+#include "ChildProgram.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void BM_Start(benchmark::State& state) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::filesystem::path mark = folder / "first-frame";
-    const std::vector<std::string> game{windowProgram(), "--writable", (folder / "writable").string()};
+    const std::vector<std::string> game{bench::programPath(), "--writable", (folder / "writable").string()};
     const std::vector<std::string> bare{PP_BARE_WINDOW};
     std::vector<double> gameTimes, bareTimes;
     bool shown =
@@ -110,7 +110,7 @@ void BM_Start(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
     if (!shown) {
-        state.SkipWithError(("no first frame from " + windowProgram() + " or the bare window").c_str());
+        state.SkipWithError(("no first frame from " + bench::programPath() + " or the bare window").c_str());
         return;
     }
     const Spread gameSpread = spreadOf(gameTimes), bareSpread = spreadOf(bareTimes);

@@ -4,10 +4,6 @@
 // its own, when the machine has one; otherwise it says it skips. PP_WINDOW_PROGRAM names another build
 // of the program to measure (an older one, for a before and after).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "ChildProgram.h"
 #include "Display.h"
-#include "WindowProgram.h"
 
 namespace {
 
@@ -33,25 +29,12 @@ struct Frame {
 
 // Runs the program on the round; its peak resident memory in kilobytes, or -1 when it did not finish.
 long playRound(const std::string& display, const std::string& folder, const std::string& frameTimes) {
-    const std::string program = windowProgram();
     const std::string script = std::string(PP_SOURCE_DIR) + "/bench/window-round.script";
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("DISPLAY", display.c_str(), 1);
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
-        execl(program.c_str(), program.c_str(), "--script", script.c_str(), "--frame-times",
-              frameTimes.c_str(), "--writable", folder.c_str(), "--shots", folder.c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+    const bench::ChildRun run = bench::runQuietly(
+        bench::programPath(),
+        {"--script", script, "--frame-times", frameTimes, "--writable", folder, "--shots", folder},
+        {"DISPLAY=" + display});
+    return run.finished ? run.peakKilobytes : -1;
 }
 
 std::vector<Frame> readFrames(const std::string& file) {
@@ -88,7 +71,7 @@ void BM_WindowRound(benchmark::State& state) {
     std::vector<Frame> frames = readFrames(frameTimes);
     std::filesystem::remove_all(folder);
     if (peakKilobytes < 0 || frames.empty()) {
-        state.SkipWithError(("the program did not finish the round: " + windowProgram()).c_str());
+        state.SkipWithError(("the program did not finish the round: " + bench::programPath()).c_str());
         return;
     }
     std::stable_sort(frames.begin(), frames.end(),
