@@ -10,7 +10,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "engine/sdl/SdlDecoders.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/services/ImageCache.h"
+#include "engine/services/PngWriter.h"
 
 namespace engine {
 namespace {
@@ -120,6 +123,34 @@ TEST_F(RenderTargetTest, SavesOnAWorkerAndOutlivesTheTarget) {
         ASSERT_EQ(width, 40) << name;
         EXPECT_EQ(pixelAt(saved, 40, 30, 3), (std::vector<int>{255, 0, 0, 255})) << name;
     }
+}
+
+// A run that decodes pictures only when they are needed decodes none that a picture cannot show.
+TEST(RenderTargetArea, DecodesOnlyTheImagesOnThePicture) {
+    runner::testing::TempFolder folder;
+    std::string error;
+    for (const char* name : {"near.png", "far.png"})
+        ASSERT_TRUE(
+            PngWriter::savePngAtomically(folder.path(name), 2, 2, std::vector<uint8_t>(16, 200), error));
+    EngineOptions options;
+    options.resourcesDir = folder.path("");
+    options.writableDir = folder.path("writable");
+    options.renderer = SdlRenderer::headless(64, 64);
+    Engine engine(withSdlDecoders(std::move(options)));
+    engine.images().setDecodesOnlyWhenNeeded(true);
+    RefPtr<Node> root = Node::create();
+    Sprite* near = Sprite::create("near.png");
+    Sprite* far = Sprite::create("far.png");
+    near->setPosition(5, 5);
+    far->setPosition(5, 600);
+    root->addChild(near);
+    root->addChild(far);
+
+    RenderTarget* target = RenderTarget::create(40, 10);
+    target->render(*root);
+    EXPECT_FALSE(near->image()->awaitsPixels());
+    EXPECT_TRUE(far->image()->awaitsPixels());
+    EXPECT_GT(target->pixels()[(4 * 40 + 5) * 4 + 3], 0) << "the near one is drawn";
 }
 
 }  // namespace

@@ -224,6 +224,9 @@ void Label::render() {
 }
 
 void Label::draw(DrawList& list, const AffineTransform& world) {
+    // Its text is rendered once a picture shows some of it.
+    if (list.misses(world, {std::ceil(m_contentSize.width), std::ceil(m_contentSize.height)}))
+        return;
     if (m_imageStale)
         render();
     if (m_image->width() == 0 || m_image->height() == 0)

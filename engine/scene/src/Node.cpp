@@ -296,7 +296,7 @@ void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
     if (layers.empty())
         return;
     const std::vector<DrawCommand>& commands = list.commands();
-    DrawList merged;
+    DrawList merged(list.area());
     appendCommands(merged, commands, 0, before);
     for (const auto& [z, layer] : layers)
         if (z < 0)
@@ -316,7 +316,7 @@ void Node::visitSubtree(DrawList& list, GlobalLayers& layers, const AffineTransf
     auto child = m_children.begin();
     for (; child != m_children.end() && (*child)->m_localZOrder < 0; ++child)
         (*child)->visitSubtree(list, layers, world);
-    draw(m_globalZOrder == 0 ? list : layers[m_globalZOrder], world);
+    draw(m_globalZOrder == 0 ? list : layers.try_emplace(m_globalZOrder, list.area()).first->second, world);
     for (; child != m_children.end(); ++child)
         (*child)->visitSubtree(list, layers, world);
     --m_drawDepth;

@@ -40,7 +40,7 @@ void RenderTarget::render(Node& node) {
     OffscreenPictures& pictures = m_engine.offscreenPictures();
     if (pictures.unread() && pictures.unread() != this)
         pictures.unread()->readPixels();
-    DrawList list;
+    DrawList list(Rect(0, 0, static_cast<float>(m_width), static_cast<float>(m_height)));
     node.visit(list, AffineTransform::identity());
     // A picture is taken whole, even in a window, whose frames otherwise never wait for images.
     m_engine.images().decodeImagesOf(list);

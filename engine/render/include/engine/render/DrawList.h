@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -50,12 +51,22 @@ using DrawCommand = std::variant<TexturedQuad, TriangleMesh>;
 // One frame of the node tree as data, in drawing order.
 class DrawList {
 public:
-    void add(DrawCommand command) { m_commands.push_back(std::move(command)); }
+    DrawList() = default;
+    // A list for a picture of area alone (design space): quads that land wholly outside it are left out,
+    // so nothing decodes or draws what the picture cannot show. No area: every command is kept.
+    explicit DrawList(std::optional<Rect> area) : m_area(area) {}
+
+    void add(DrawCommand command);
     void clear() { m_commands.clear(); }
     [[nodiscard]] const std::vector<DrawCommand>& commands() const { return m_commands; }
+    [[nodiscard]] const std::optional<Rect>& area() const { return m_area; }
+    // Whether the local rectangle (0,0)-(size) under world lands wholly outside the area: with a pixel to
+    // spare, so a renderer, whatever its rounding, would draw nothing of it either.
+    [[nodiscard]] bool misses(const AffineTransform& world, Size size) const;
 
 private:
     std::vector<DrawCommand> m_commands;
+    std::optional<Rect> m_area;
 };
 
 }  // namespace engine
