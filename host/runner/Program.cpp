@@ -136,6 +136,9 @@ int Program::runHeadless(const RunnerOptions& options, const Script& script, Fra
     SessionOptions setup = sessionOptions(options);
     setup.frameTimes = frameTimes;
     setup.decodesImagesWhenNeeded = true;
+    // A scripted run's files are there for the run: a crash leaves each old or new, and nothing waits
+    // for the disk.
+    setup.engine.writes = engine::Durability::Unsynced;
     setup.engine.renderer = engine::SdlRenderer::headless(kWindowWidth, kWindowHeight);
     std::string error;
     std::unique_ptr<Session> session = Session::start(std::move(setup), m_game, error);

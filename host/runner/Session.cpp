@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/InputDispatcher.h"
+#include "engine/scene/OffscreenPictures.h"
 #include "engine/sdl/SdlDecoders.h"
 #include "engine/services/ImageCache.h"
 #include "engine/services/PngWriter.h"
@@ -68,7 +69,8 @@ void Session::shot(const std::string& name) {
     const std::vector<uint8_t> rgba = m_engine->renderer().readFrame(width, height);
     const std::string file = (std::filesystem::path(m_shotsDir) / (name + ".png")).string();
     std::string error;
-    if (!engine::PngWriter::savePngAtomically(file, width, height, rgba, error)) {
+    if (!engine::PngWriter::savePngAtomically(file, width, height, rgba, error,
+                                              m_engine->offscreenPictures().durability())) {
         m_engine->log().warning("Could not write the picture %s: %s", file.c_str(), error.c_str());
         return;
     }

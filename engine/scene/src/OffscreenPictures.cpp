@@ -52,7 +52,8 @@ void OffscreenPictures::launch() {
 
 void OffscreenPictures::save() {
     m_error.clear();
-    PngWriter::savePngAtomically(m_picture.file, m_picture.width, m_picture.height, *m_picture.rgba, m_error);
+    PngWriter::savePngAtomically(m_picture.file, m_picture.width, m_picture.height, *m_picture.rgba, m_error,
+                                 m_durability);
     m_picture = {};
     m_saving = false;
 }

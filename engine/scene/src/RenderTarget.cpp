@@ -65,7 +65,8 @@ std::string RenderTarget::resolvedPath(const std::string& path) const {
 bool RenderTarget::saveToFile(const std::string& path, std::string& error) {
     const std::string file = resolvedPath(path);
     announce(file);
-    return PngWriter::savePngAtomically(file, m_width, m_height, *readPixels(), error);
+    return PngWriter::savePngAtomically(file, m_width, m_height, *readPixels(), error,
+                                        m_engine.offscreenPictures().durability());
 }
 
 void RenderTarget::saveToFileAsync(const std::string& path) {

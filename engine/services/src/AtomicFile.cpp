@@ -50,9 +50,9 @@ bool writeAll(int descriptor, std::span<const uint8_t> bytes) {
 }
 
 // Keeps the errno of the first step that failed.
-bool fillAndClose(int descriptor, std::span<const uint8_t> bytes) {
-    const bool filled =
-        writeAll(descriptor, bytes) && ::fchmod(descriptor, 0644) == 0 && ::fsync(descriptor) == 0;
+bool fillAndClose(int descriptor, std::span<const uint8_t> bytes, Durability durability) {
+    const bool filled = writeAll(descriptor, bytes) && ::fchmod(descriptor, 0644) == 0 &&
+                        (durability == Durability::Unsynced || ::fsync(descriptor) == 0);
     const int reason = errno;
     const bool closed = ::close(descriptor) == 0;
     if (!filled)
@@ -91,7 +91,8 @@ void removeTemporaries(const std::filesystem::path& folder,
 
 }  // namespace
 
-bool AtomicFile::write(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
+bool AtomicFile::write(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
+                       Durability durability) {
     const std::filesystem::path folder = folderOf(path);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
@@ -100,12 +101,13 @@ bool AtomicFile::write(const std::string& path, std::span<const uint8_t> bytes, 
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return failed(error, "cannot create a temporary file beside " + path);
-    if (!fillAndClose(descriptor, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!fillAndClose(descriptor, bytes, durability) || std::rename(temporary.c_str(), path.c_str()) != 0) {
         failed(error, "cannot write " + path);
         ::unlink(temporary.c_str());
         return false;
     }
-    syncFolder(folder);
+    if (durability == Durability::Synced)
+        syncFolder(folder);
     return true;
 }
 

@@ -113,7 +113,8 @@ bool encodeInto(std::vector<uint8_t>& png, int width, int height, const std::vec
 }  // namespace
 
 bool PngWriter::savePngAtomically(const std::string& path, int width, int height,
-                                  const std::vector<uint8_t>& rgba, std::string& error) {
+                                  const std::vector<uint8_t>& rgba, std::string& error,
+                                  Durability durability) {
     // One buffer a thread, kept between pictures: a frame's PNG is megabytes.
     thread_local std::vector<uint8_t> png;
     if (!encodeInto(png, width, height, rgba)) {
@@ -121,7 +122,7 @@ bool PngWriter::savePngAtomically(const std::string& path, int width, int height
             "there is no picture of " + std::to_string(width) + " x " + std::to_string(height) + " to save";
         return false;
     }
-    return writeFileAtomically(path, png, error);
+    return writeFileAtomically(path, png, error, durability);
 }
 
 std::vector<uint8_t> PngWriter::encodePng(int width, int height, const std::vector<uint8_t>& rgba) {
@@ -132,8 +133,8 @@ std::vector<uint8_t> PngWriter::encodePng(int width, int height, const std::vect
 }
 
 bool PngWriter::writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
-                                    std::string& error) {
-    return AtomicFile::write(path, bytes, error);
+                                    std::string& error, Durability durability) {
+    return AtomicFile::write(path, bytes, error, durability);
 }
 
 }  // namespace engine

@@ -323,7 +323,8 @@ bool SettingsStore::write() {
     document.save(text, "", pugi::format_raw);
     const std::string bytes = text.str();
     std::string error;
-    if (AtomicFile::write(m_path, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, error))
+    if (AtomicFile::write(m_path, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, error,
+                          m_durability))
         return true;
     m_log.warning("Settings store not saved: %s", error.c_str());
     return false;

@@ -26,6 +26,7 @@ Engine::Engine(EngineOptions options) {
     m_files->removeWriteLeftovers();
     m_store = std::make_unique<SettingsStore>(m_files->writablePath("settings.xml"), *m_events, *m_log);
     m_store->deferWrites();
+    m_store->setDurability(options.writes);
     m_renderer = options.renderer ? std::move(options.renderer) : std::make_unique<NullRenderer>();
     m_renderer->setLog(m_log.get());
     m_images = std::make_unique<ImageCache>(std::move(options.imageDecoder), *m_files, *m_events, *m_log,
@@ -38,6 +39,7 @@ Engine::Engine(EngineOptions options) {
     m_actions = std::make_unique<ActionManager>();
     m_input = std::make_unique<InputDispatcher>(*this);
     m_offscreenPictures = std::make_unique<OffscreenPictures>();
+    m_offscreenPictures->setDurability(options.writes);
     m_particleShare = std::make_unique<ParticleShare>();
     m_director = std::make_unique<Director>(*this);
 }

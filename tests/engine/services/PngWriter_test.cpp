@@ -80,7 +80,9 @@ TEST_F(PngWriterTest, SavingReplacesTheFileWholeAndLeavesNoTemporary) {
     const std::vector<uint8_t> rgba = patterned(4, 3);
     std::string error;
     ASSERT_TRUE(PngWriter::savePngAtomically(pathOf("share/shot.png"), 4, 3, rgba, error)) << error;
-    ASSERT_TRUE(PngWriter::savePngAtomically(pathOf("new folder/shot.png"), 4, 3, rgba, error)) << error;
+    ASSERT_TRUE(
+        PngWriter::savePngAtomically(pathOf("new folder/shot.png"), 4, 3, rgba, error, Durability::Unsynced))
+        << error;
 
     const std::string saved = readFile("share/shot.png");
     EXPECT_EQ(saved, readFile("new folder/shot.png"));

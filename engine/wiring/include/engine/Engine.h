@@ -8,6 +8,7 @@
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneContext.h"
+#include "engine/services/Durability.h"
 #include "engine/services/FontBackend.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ struct EngineOptions {
     std::unique_ptr<ImageDecoder> imageDecoder;  // null: no image file decodes
     std::unique_ptr<FontBackend> fontBackend;    // null: no font opens, labels stay empty
     bool printsDebugLog = true;                  // false: debug lines are traced, not printed
+    Durability writes = Durability::Synced;      // of the settings store and the pictures saved
 };
 
 // Owns all engine state: one of each part, wired together. It stands above every layer, whose pieces

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/services/Durability.h"
 
 namespace engine {
 
@@ -24,6 +25,10 @@ public:
     ~OffscreenPictures();
     OffscreenPictures(const OffscreenPictures&) = delete;
     OffscreenPictures& operator=(const OffscreenPictures&) = delete;
+
+    // How pictures are written; Synced unless told.
+    [[nodiscard]] Durability durability() const { return m_durability; }
+    void setDurability(Durability durability) { m_durability = durability; }
 
     // The target whose picture the renderer still holds, unread; null: none.
     [[nodiscard]] RenderTarget* unread() const { return m_unread; }
@@ -61,6 +66,7 @@ private:
     std::thread m_thread;
     std::string m_error;  // the worker's until it ends
     std::atomic<bool> m_saving{false};
+    Durability m_durability = Durability::Synced;
 };
 
 }  // namespace engine

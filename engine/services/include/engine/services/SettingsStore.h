@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/services/Durability.h"
+
 namespace engine {
 
 class EventHub;
@@ -46,6 +48,8 @@ public:
     // that caches its skeletons) costs one write. The engine defers its own store and writes it at the
     // end of every frame; a deferred flush never written is written by the destructor.
     void deferWrites() { m_deferred = true; }
+    // Synced unless told.
+    void setDurability(Durability durability) { m_durability = durability; }
     // Writes the store if a flush asked for it since the last write; true when nothing was due.
     bool writePending();
     ~SettingsStore();
@@ -73,6 +77,7 @@ private:
     Log& m_log;
     std::map<std::string, Value> m_values;
     bool m_deferred = false;
+    Durability m_durability = Durability::Synced;
     bool m_pending = false;
     bool m_keepsOffFile = false;  // the file at the path was not read: writes leave it alone
 };
