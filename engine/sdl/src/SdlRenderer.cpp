@@ -13,6 +13,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Unpremultiply.h"
 
+#include "PixelOrder.h"
+
 namespace engine {
 
 namespace {
@@ -291,8 +293,7 @@ std::vector<uint8_t> SdlRenderer::readOffscreen() {
     std::vector<uint8_t> rgba(bytesOf(width, height));
     if (SDL_SetRenderTarget(m_renderer, m_offscreen.texture) != 0)
         return {};
-    const int read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
-                                          width * kBytesPerPixel);
+    const int read = readRgba(rgba.data(), width, height);
     SDL_SetRenderTarget(m_renderer, nullptr);
     if (read != 0)
         return {};
@@ -340,12 +341,22 @@ std::vector<uint8_t> SdlRenderer::readFrame(int& width, int& height) {
         return {};
     std::vector<uint8_t> rgba(bytesOf(w, h));
     // Without a rectangle SDL reads the viewport, which drawFrame() set to the picture.
-    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * kBytesPerPixel) !=
-        0)
+    if (readRgba(rgba.data(), w, h) != 0)
         return {};
     width = w;
     height = h;
     return rgba;
+}
+
+int SdlRenderer::readRgba(uint8_t* rgba, int width, int height) const {
+    const int pitch = width * kBytesPerPixel;
+    if (m_accelerated)
+        return SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba, pitch);
+    const int read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, rgba, pitch);
+    if (read != 0)
+        return read;
+    return PixelOrder::convert(width, height, SDL_PIXELFORMAT_ARGB8888, rgba, pitch, SDL_PIXELFORMAT_RGBA32,
+                               rgba, pitch);
 }
 
 void SdlRenderer::present() {
@@ -583,9 +594,9 @@ SDL_Texture* SdlRenderer::createTexture(const Image& image) {
         m_uploadBand.resize(static_cast<size_t>(pitch) * kUploadBandRows);
         for (int top = 0; top < h; top += kUploadBandRows) {
             const int rows = std::min(kUploadBandRows, h - top);
-            SDL_ConvertPixels(w, rows, SDL_PIXELFORMAT_RGBA32,
-                              image.pixels().data() + static_cast<size_t>(pitch) * top, pitch,
-                              m_textureFormat, m_uploadBand.data(), pitch);
+            PixelOrder::convert(w, rows, SDL_PIXELFORMAT_RGBA32,
+                                image.pixels().data() + static_cast<size_t>(pitch) * top, pitch,
+                                m_textureFormat, m_uploadBand.data(), pitch);
             const SDL_Rect band{0, top, w, rows};
             SDL_UpdateTexture(texture, &band, m_uploadBand.data(), pitch);
         }

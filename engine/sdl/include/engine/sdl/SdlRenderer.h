@@ -123,6 +123,9 @@ private:
     void dropOffscreenTarget();
     void drawQueuedOffscreen();
     void drawIntoOffscreen(const DrawList& list);
+    // The current target's viewport as RGBA rows of width pixels; 0, or SDL's error code. A software
+    // renderer's is read in its own order and turned here, faster than SDL turns it.
+    int readRgba(uint8_t* rgba, int width, int height) const;
     void keepWithinBudget();
     void dropTexture(uint64_t id);
     [[nodiscard]] PictureArea pictureArea() const;
