@@ -5,6 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/core/ScriptedRandom.h"
 #include "engine/core/SeededRandom.h"
@@ -25,6 +29,10 @@ namespace runner {
 namespace {
 
 constexpr const char* kVersion = PP_VERSION;
+#ifdef __GLIBC__
+constexpr int kHeadlessMmapThreshold = 32 * 1024 * 1024;
+constexpr int kHeadlessTrimThreshold = 128 * 1024 * 1024;
+#endif
 
 // Asks without throwing: a name too long or a folder that cannot be searched is simply not a folder.
 bool isFolder(const std::string& path) {
@@ -133,6 +141,12 @@ std::string Program::prepare(const RunnerOptions& options, Script& script) {
 }
 
 int Program::runHeadless(const RunnerOptions& options, const Script& script, FrameTimes* frameTimes) {
+#ifdef __GLIBC__
+    // No window's peak to keep low: pixel buffers stay in the allocator for the next ones, rather than
+    // fresh pages faulted in for each and given back at once.
+    mallopt(M_MMAP_THRESHOLD, kHeadlessMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, kHeadlessTrimThreshold);
+#endif
     SessionOptions setup = sessionOptions(options);
     setup.frameTimes = frameTimes;
     setup.decodesImagesWhenNeeded = true;
