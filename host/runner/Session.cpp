@@ -13,6 +13,12 @@
 
 namespace runner {
 
+namespace {
+
+constexpr unsigned kShotThreads = 2;
+
+}  // namespace
+
 std::unique_ptr<Session> Session::start(SessionOptions options, GameEntry& game, std::string& error) {
     const std::string traceFile = options.traceFile;
     const std::string sceneName = options.sceneName;
@@ -69,8 +75,9 @@ void Session::shot(const std::string& name) {
     const std::vector<uint8_t> rgba = m_engine->renderer().readFrame(width, height);
     const std::string file = (std::filesystem::path(m_shotsDir) / (name + ".png")).string();
     std::string error;
+    // The frame waits for it: both cores deflate it.
     if (!engine::PngWriter::savePngAtomically(file, width, height, rgba, error,
-                                              m_engine->offscreenPictures().durability())) {
+                                              {m_engine->offscreenPictures().durability(), kShotThreads})) {
         m_engine->log().warning("Could not write the picture %s: %s", file.c_str(), error.c_str());
         return;
     }

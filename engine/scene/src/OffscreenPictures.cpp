@@ -13,9 +13,10 @@ OffscreenPictures::~OffscreenPictures() {
     finishSave();
 }
 
-void OffscreenPictures::startSave(std::string file, RefPtr<RenderTarget> target) {
+void OffscreenPictures::startSave(std::string file, RefPtr<RenderTarget> target, PngSaving options) {
     finishSave();
     m_file = std::move(file);
+    m_options = options;
     m_awaitingPixels = std::move(target);
 }
 
@@ -40,7 +41,7 @@ bool OffscreenPictures::finish() {
 
 void OffscreenPictures::launch() {
     const RefPtr<RenderTarget> target = std::move(m_awaitingPixels);
-    m_picture = {std::move(m_file), target->width(), target->height(), target->readPixels()};
+    m_picture = {std::move(m_file), target->width(), target->height(), target->readPixels(), m_options};
     m_saving = true;
     try {
         m_thread = std::thread([this] { save(); });
@@ -53,7 +54,7 @@ void OffscreenPictures::launch() {
 void OffscreenPictures::save() {
     m_error.clear();
     PngWriter::savePngAtomically(m_picture.file, m_picture.width, m_picture.height, *m_picture.rgba, m_error,
-                                 m_durability);
+                                 m_picture.options);
     m_picture = {};
     m_saving = false;
 }

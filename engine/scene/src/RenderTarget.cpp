@@ -15,6 +15,13 @@
 
 namespace engine {
 
+namespace {
+
+// The cores of a small machine.
+constexpr unsigned kWaitedSaveThreads = 2;
+
+}  // namespace
+
 RenderTarget* RenderTarget::create(int width, int height) {
     return createAutoreleased<RenderTarget>(width, height);
 }
@@ -65,14 +72,13 @@ std::string RenderTarget::resolvedPath(const std::string& path) const {
 bool RenderTarget::saveToFile(const std::string& path, std::string& error) {
     const std::string file = resolvedPath(path);
     announce(file);
-    return PngWriter::savePngAtomically(file, m_width, m_height, *readPixels(), error,
-                                        m_engine.offscreenPictures().durability());
+    return PngWriter::savePngAtomically(file, m_width, m_height, *readPixels(), error, saving());
 }
 
 void RenderTarget::saveToFileAsync(const std::string& path) {
     const std::string file = resolvedPath(path);
     announce(file);
-    m_engine.offscreenPictures().startSave(file, RefPtr<RenderTarget>(this));
+    m_engine.offscreenPictures().startSave(file, RefPtr<RenderTarget>(this), saving());
 }
 
 void RenderTarget::beginFrame() {
@@ -93,6 +99,12 @@ bool RenderTarget::isSaveFinished() {
         return false;
     engine.offscreenPictures().finishSave();
     return true;
+}
+
+PngSaving RenderTarget::saving() const {
+    // A window's frames go on beside one thread.
+    const unsigned threads = m_engine.director().waitsForBackgroundWork() ? kWaitedSaveThreads : 1;
+    return {m_engine.offscreenPictures().durability(), threads};
 }
 
 void RenderTarget::announce(const std::string& file) {

@@ -60,6 +60,31 @@ TEST_F(PngWriterTest, EncodedPixelsDecodeExactly) {
     }
 }
 
+// Bands of rows deflated on threads of their own join into one stream; one thread writes what encodePng
+// does. More threads than rows: a row a band.
+TEST_F(PngWriterTest, PixelsDeflatedInBandsOnThreadsDecodeExactly) {
+    struct Case {
+        int width, height;
+        unsigned threads;
+    };
+    for (const Case& c : std::vector<Case>{{300, 200, 1}, {300, 200, 2}, {17, 5, 3}, {3, 2, 7}, {1, 1, 2}}) {
+        const std::vector<uint8_t> rgba = patterned(c.width, c.height);
+        std::string error;
+        ASSERT_TRUE(PngWriter::savePngAtomically(pathOf("shot.png"), c.width, c.height, rgba, error,
+                                                 {Durability::Synced, c.threads}))
+            << error;
+        const std::string saved = readFile("shot.png");
+        int width = 0;
+        int height = 0;
+        EXPECT_EQ(decodedBySdl({saved.begin(), saved.end()}, width, height), rgba)
+            << c.width << " x " << c.height << " on " << c.threads;
+        if (c.threads == 1) {
+            EXPECT_EQ(std::vector<uint8_t>(saved.begin(), saved.end()),
+                      PngWriter::encodePng(c.width, c.height, rgba));
+        }
+    }
+}
+
 TEST_F(PngWriterTest, RefusesPixelsThatDoNotMatchTheSize) {
     struct Case {
         int width, height;
@@ -80,8 +105,8 @@ TEST_F(PngWriterTest, SavingReplacesTheFileWholeAndLeavesNoTemporary) {
     const std::vector<uint8_t> rgba = patterned(4, 3);
     std::string error;
     ASSERT_TRUE(PngWriter::savePngAtomically(pathOf("share/shot.png"), 4, 3, rgba, error)) << error;
-    ASSERT_TRUE(
-        PngWriter::savePngAtomically(pathOf("new folder/shot.png"), 4, 3, rgba, error, Durability::Unsynced))
+    ASSERT_TRUE(PngWriter::savePngAtomically(pathOf("new folder/shot.png"), 4, 3, rgba, error,
+                                             {Durability::Unsynced}))
         << error;
 
     const std::string saved = readFile("share/shot.png");

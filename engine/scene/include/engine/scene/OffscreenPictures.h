@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/services/Durability.h"
+#include "engine/services/PngWriter.h"
 
 namespace engine {
 
@@ -34,9 +34,9 @@ public:
     [[nodiscard]] RenderTarget* unread() const { return m_unread; }
     void setUnread(RenderTarget* target) { m_unread = target; }
 
-    // file is saved from target's pixels, taken at the next beginFrame() or finishSave(); a save still in
-    // flight is finished first.
-    void startSave(std::string file, RefPtr<RenderTarget> target);
+    // file is saved from target's pixels, taken at the next beginFrame() or finishSave(), as options say;
+    // a save still in flight is finished first.
+    void startSave(std::string file, RefPtr<RenderTarget> target, PngSaving options);
     // Where a save waits for its pixels: the director calls it at the start of every frame.
     void beginFrame();
     [[nodiscard]] bool isSaving() const { return m_awaitingPixels || m_saving; }
@@ -53,6 +53,7 @@ private:
         int height = 0;
         // Shared, not copied: neither side changes it.
         std::shared_ptr<const std::vector<uint8_t>> rgba;
+        PngSaving options;
     };
 
     void launch();
@@ -61,6 +62,7 @@ private:
 
     RenderTarget* m_unread = nullptr;
     std::string m_file;
+    PngSaving m_options;
     RefPtr<RenderTarget> m_awaitingPixels;
     Picture m_picture;
     std::thread m_thread;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/services/PngWriter.h"
 
 namespace engine {
 
@@ -59,6 +60,8 @@ private:
     friend class OffscreenPictures;
 
     void announce(const std::string& file);
+    // How the picture is written: on both cores where the frames wait for the file anyway.
+    [[nodiscard]] PngSaving saving() const;
     // The picture, read back first when the renderer still holds it.
     std::shared_ptr<const std::vector<uint8_t>> readPixels();
 
