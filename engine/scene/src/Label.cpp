@@ -45,26 +45,34 @@ public:
             return;
         }
         std::string line;
+        // Of line, once measured (kUnmeasured before): shaping a line is the dear part of laying text out.
+        int lineWidth = kUnmeasured;
         for (const std::string& word : splitOn(paragraph, ' ')) {
             if (word.empty())
                 continue;
             std::string candidate = line.empty() ? word : line + ' ' + word;
-            if (fits(candidate)) {
+            if (const int width = m_font.width(candidate); static_cast<float>(width) <= m_width) {
                 line = std::move(candidate);
+                lineWidth = width;
                 continue;
             }
             if (!line.empty())
-                push(line);
+                push(line, lineWidth);
             line = pushWholeLinesOf(word);
+            lineWidth = kUnmeasured;
         }
-        push(line);
+        push(line, lineWidth);
     }
 
 private:
     [[nodiscard]] bool fits(const std::string& text) const {
         return static_cast<float>(m_font.width(text)) <= m_width;
     }
-    void push(const std::string& text) { m_lines.push_back({text, m_font.width(text)}); }
+    void push(const std::string& text, int width = kUnmeasured) {
+        m_lines.push_back({text, width == kUnmeasured ? m_font.width(text) : width});
+    }
+
+    static constexpr int kUnmeasured = -1;
 
     // Returns the rest of word that fits in one line.
     std::string pushWholeLinesOf(std::string word) {
