@@ -21,12 +21,18 @@ std::vector<uint8_t> SurfacePixels::takeRgba(SDL_Surface* surface, int& width, i
             return {};
     }
     const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-    std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(rgba->h));
+    std::vector<uint8_t> pixels;
     SDL_LockSurface(rgba);
     const auto* source = static_cast<const uint8_t*>(rgba->pixels);
-    for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(pixels.data() + rowBytes * static_cast<size_t>(row),
-                    source + static_cast<ptrdiff_t>(rgba->pitch) * row, rowBytes);
+    // Rows packed already (a PNG with alpha) are taken in one copy, with no clearing of the copy first.
+    if (static_cast<size_t>(rgba->pitch) == rowBytes) {
+        pixels.assign(source, source + rowBytes * static_cast<size_t>(rgba->h));
+    } else {
+        pixels.resize(rowBytes * static_cast<size_t>(rgba->h));
+        for (int row = 0; row < rgba->h; ++row)
+            std::memcpy(pixels.data() + rowBytes * static_cast<size_t>(row),
+                        source + static_cast<ptrdiff_t>(rgba->pitch) * row, rowBytes);
+    }
     SDL_UnlockSurface(rgba);
     width = rgba->w;
     height = rgba->h;
