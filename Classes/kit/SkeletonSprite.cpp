@@ -110,6 +110,7 @@ void SkeletonSprite::ExcludedAnimationInList(const std::string& name) {
 void SkeletonSprite::update(float /*dt*/) {
     if (!m_bone)
         return;
+    m_skeleton->poseWorld();
     if (m_updateScaling) {
         setScaleX(m_bone->worldScaleX() + m_offsetScaleX);
         setScaleY(m_bone->worldScaleY() + m_offsetScaleY);

@@ -1,6 +1,7 @@
 #include "skeleton/SkeletonNode.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -121,6 +122,7 @@ void SkeletonNode::setBonesToSetupPose() {
         return;
     m_skeleton->setBonesToSetupPose();
     m_skeleton->updateWorldTransform();
+    m_worldBehind = false;
 }
 
 void SkeletonNode::setSlotsToSetupPose() {
@@ -137,7 +139,25 @@ std::vector<std::string> SkeletonNode::currentAnimationNames() const {
 }
 
 const Bone* SkeletonNode::findBone(const std::string& name) const {
+    poseWorld();
     return m_skeleton ? m_skeleton->findBone(name) : nullptr;
+}
+
+// The world transforms are a cache of the pose, which is the node's state.
+void SkeletonNode::poseWorld() const {
+    if (!std::exchange(m_worldBehind, false) || !m_skeleton)
+        return;
+    const_cast<Skeleton&>(*m_skeleton).updateWorldTransform();
+}
+
+Skeleton* SkeletonNode::skeleton() {
+    poseWorld();
+    return m_skeleton ? &*m_skeleton : nullptr;
+}
+
+const Skeleton* SkeletonNode::skeleton() const {
+    poseWorld();
+    return m_skeleton ? &*m_skeleton : nullptr;
 }
 
 void SkeletonNode::update(float dt) {
@@ -145,12 +165,13 @@ void SkeletonNode::update(float dt) {
         return;
     m_state.update(dt);
     m_state.apply(*m_skeleton);
-    m_skeleton->updateWorldTransform();
+    m_worldBehind = true;
 }
 
 void SkeletonNode::draw(engine::DrawList& list, const engine::AffineTransform& world) {
     if (!m_skeleton)
         return;
+    poseWorld();
     const Color tint{m_color.r / 255.0f, m_color.g / 255.0f, m_color.b / 255.0f, m_opacity / 255.0f};
     for (size_t index : m_skeleton->drawOrder()) {
         const Slot& slot = m_skeleton->slots()[index];

@@ -103,6 +103,21 @@ TEST_F(SkeletonNodeTest, AdvancesItsTracksEachFrameBeforeChildrenReadTheBones) {
     EXPECT_FLOAT_EQ(node->findBone("arm")->rotation(), 90);
 }
 
+// Updates leave the world transforms to whoever reads them: a bone kept reads the last update's pose once
+// the node is posed, and a drawing poses the node itself.
+TEST_F(SkeletonNodeTest, ABoneKeptReadsTheLastUpdatesPoseOncePosedAndADrawingPosesTheNode) {
+    SkeletonNode* node = addNode();
+    const Bone* arm = node->findBone("arm");
+    ASSERT_TRUE(arm);
+    ASSERT_TRUE(node->setAnimation(0, "move", false));
+    frames(30);
+    node->poseWorld();
+    EXPECT_NEAR(arm->worldX(), 30, 1e-3);
+    frames(1);
+    EXPECT_EQ(meshes(*node, engine::AffineTransform::identity()).size(), 2u);
+    EXPECT_NEAR(arm->worldX(), 31, 1e-3);
+}
+
 TEST_F(SkeletonNodeTest, QueueAndSetupPoseThroughTheNode) {
     SkeletonNode* node = addNode();
     node->setAnimation(1, "move", false);

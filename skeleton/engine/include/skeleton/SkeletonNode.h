@@ -54,11 +54,16 @@ public:
     // The animation name on each track, "" for an empty track.
     [[nodiscard]] std::vector<std::string> currentAnimationNames() const;
 
-    // Null when there is no such bone. Its world values are in the node's space, as of the last update.
+    // Null when there is no such bone. Its world values are in the node's space, as of the last update;
+    // whoever keeps the bone calls poseWorld() before reading them again after an update.
     [[nodiscard]] const Bone* findBone(const std::string& name) const;
-    // Null without data.
-    [[nodiscard]] Skeleton* skeleton() { return m_skeleton ? &*m_skeleton : nullptr; }
-    [[nodiscard]] const Skeleton* skeleton() const { return m_skeleton ? &*m_skeleton : nullptr; }
+    // An update poses the bones' world transforms only once something reads them (a drawing, a bone's
+    // reader, the skeleton handed out): a run that draws nothing poses only the bones it reads. They are
+    // the same values whenever they are posed, as nothing but an update changes the pose in between.
+    void poseWorld() const;
+    // Null without data; its world transforms posed.
+    [[nodiscard]] Skeleton* skeleton();
+    [[nodiscard]] const Skeleton* skeleton() const;
     // For its listeners, and the entries' mix times and thresholds.
     [[nodiscard]] AnimationState& state() { return m_state; }
     [[nodiscard]] const AnimationState& state() const { return m_state; }
@@ -98,6 +103,7 @@ private:
     const Atlas* m_atlas = nullptr;
     bool m_premultipliedAlpha = false;
     std::optional<Skeleton> m_skeleton;
+    mutable bool m_worldBehind = false;  // an update changed the pose since the world was posed
     AnimationState m_state{nullptr, &m_assets.log()};
     // Held while the node lives, so the cache keeps them (null for an unreadable page).
     std::vector<engine::RefPtr<engine::Image>> m_pageImages;
