@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "Display.h"
 #include "ChildProgram.h"
+#include "Display.h"
 
 namespace {
 
