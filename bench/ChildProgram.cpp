@@ -15,10 +15,6 @@ namespace bench {
 
 namespace {
 
-double secondsOf(const timeval& time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-}
-
 // What spawn wants: pointers into strings that outlive the call, null-terminated.
 std::vector<char*> pointersTo(std::vector<std::string>& strings) {
     std::vector<char*> pointers;
@@ -44,6 +40,13 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& added) 
 }
 
 }  // namespace
+
+double processorSeconds(const rusage& usage) {
+    const auto secondsOf = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
+}
 
 std::string programPath() {
     const char* other = std::getenv("PP_WINDOW_PROGRAM");
@@ -72,7 +75,7 @@ ChildRun runQuietly(const std::string& program, const std::vector<std::string>& 
         return run;
     run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
+    run.cpuSeconds = processorSeconds(usage);
     run.peakKilobytes = usage.ru_maxrss;
     return run;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ struct ChildRun {
     double cpuSeconds = 0;   // user and system, all its threads
     long peakKilobytes = 0;  // resident
 };
+
+// User and system seconds of what a wait reported.
+double processorSeconds(const rusage& usage);
 
 // Runs program with args, its output thrown away; environment ("NAME=value") is added to this process's.
 ChildRun runQuietly(const std::string& program, const std::vector<std::string>& args,

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <sstream>
+
+#include "ChildProgram.h"
 
 namespace {
 
@@ -34,11 +37,14 @@ Display::Display() {
         start(xvfb);
 }
 
-Display::~Display() {
+double Display::stop() {
     if (m_server <= 0)
-        return;
+        return 0;
     kill(m_server, SIGTERM);
-    waitpid(m_server, nullptr, 0);
+    rusage usage{};
+    wait4(m_server, nullptr, 0, &usage);
+    m_server = -1;
+    return bench::processorSeconds(usage);
 }
 
 // Xvfb picks a free display number and writes it to the pipe once it takes clients.

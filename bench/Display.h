@@ -9,11 +9,13 @@
 class Display {
 public:
     Display();
-    ~Display();
+    ~Display() { stop(); }
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
     [[nodiscard]] const std::string& name() const { return m_name; }
+    // Stops the virtual display; the processor seconds it spent, 0 for a display it did not start.
+    double stop();
 
 private:
     void start(const std::string& xvfb);

@@ -25,18 +25,7 @@ void PacedTarget::stepFrame() {
         m_target.stepFrame();
         WindowLoop::showFrame(m_director, m_screen);
     }
-    waitForNextFrame();
-}
-
-void PacedTarget::waitForNextFrame() {
-    const uint64_t ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
-    const uint64_t now = SDL_GetPerformanceCounter();
-    // A frame that ran late moves the beat instead of rushing the frames after it.
-    if (m_nextFrameTick == 0 || now > m_nextFrameTick + ticksPerFrame)
-        m_nextFrameTick = now;
-    m_nextFrameTick += ticksPerFrame;
-    while (SDL_GetPerformanceCounter() < m_nextFrameTick)
-        SDL_Delay(1);
+    m_beat.waitForNextFrame();
 }
 
 }  // namespace runner

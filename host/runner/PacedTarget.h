@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Vec2.h"
+#include "runner/FrameBeat.h"
 #include "runner/ScriptTarget.h"
 
 namespace engine {
@@ -36,15 +37,13 @@ public:
     void dump() override { m_target.dump(); }
 
 private:
-    void waitForNextFrame();
-
     ScriptTarget& m_target;
     engine::Director& m_director;
     engine::SdlRenderer& m_screen;
     WindowEvents& m_events;
     FrameTimes* m_frameTimes;
     bool m_open = true;
-    uint64_t m_nextFrameTick = 0;
+    FrameBeat m_beat;
 };
 
 }  // namespace runner

@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "runner/AlsaErrors.h"
+#include "runner/DrawRecorder.h"
 #include "runner/GameEntry.h"
 #include "runner/LateAudioBackend.h"
 #include "runner/ScriptPlayer.h"
@@ -190,6 +191,12 @@ int Program::runWindow(const RunnerOptions& options, const Script& script, Frame
 
     SessionOptions setup = sessionOptions(options);
     setup.engine.renderer = std::move(renderer);
+    if (!options.drawRecordFile.empty()) {
+        setup.engine.renderer = DrawRecorder::open(options.drawRecordFile, engine::Director::designSize,
+                                                   std::move(setup.engine.renderer), error);
+        if (!setup.engine.renderer)
+            return fail(kBadUsage, error);
+    }
     setup.engine.audioBackend = std::move(sound);
     std::unique_ptr<Session> session = Session::start(std::move(setup), m_game, error);
     if (!session)

@@ -85,6 +85,8 @@ const std::vector<ValueOption>& valueOptions() {
          "a scene name"},
         {"--frame-times", [](RunnerOptions& o, const std::string& v) { return setText(o.frameTimesFile, v); },
          "a file"},
+        {"--record-draws",
+         [](RunnerOptions& o, const std::string& v) { return setText(o.drawRecordFile, v); }, "a file"},
         {"--random-values",
          [](RunnerOptions& o, const std::string& v) { return readNumberList(v, o.randomValues); },
          "unsigned 32-bit numbers separated by commas"},
@@ -122,6 +124,8 @@ std::string checkCombination(const RunnerOptions& options) {
         return "--headless needs --script FILE";
     if (options.headless && !options.recordFile.empty())
         return "--record records a window: drop --headless";
+    if (options.headless && !options.drawRecordFile.empty())
+        return "--record-draws records a window's frames: drop --headless";
     if (!options.scriptFile.empty() && !options.recordFile.empty())
         return "--record records a person, not a script: choose one";
     if (!options.randomValues.empty() && options.seed)
@@ -194,6 +198,7 @@ std::string RunnerOptions::usage() {
            "  --record FILE         write a script of what is done in the window\n"
            "  --scene NAME          open one scene directly\n"
            "  --frame-times FILE    write how long each frame's work took, in milliseconds\n"
+           "  --record-draws FILE   write what the window is asked to draw, for bench/draw-replay\n"
            "  --version             the program's version\n"
            "  --help                this text\n"
            "script commands (points: pixels of a 1024x768 window, origin top-left; '#' starts a comment):\n" +

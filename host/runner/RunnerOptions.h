@@ -20,6 +20,7 @@ struct RunnerOptions {
     std::optional<uint64_t> seed;
     std::string recordFile;
     std::string frameTimesFile;  // empty: frames are not timed
+    std::string drawRecordFile;  // empty: draw calls are not recorded
     std::string sceneName;
     int windowWidth = 0;  // 0 (both): the desktop's first size, kDesktopWidth x kDesktopHeight
     int windowHeight = 0;
