@@ -24,6 +24,7 @@
 
 #include "ChildProgram.h"
 #include "Display.h"
+#include "WindowRun.h"
 
 namespace {
 
@@ -88,9 +89,7 @@ void BM_Start(benchmark::State& state) {
         state.SkipWithError("skipped: no display, and no Xvfb to make one");
         return;
     }
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pp-bench-start";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = bench::WindowRun::freshFolder("pp-bench-start");
     const std::filesystem::path mark = folder / "first-frame";
     const std::vector<std::string> game{bench::programPath(), "--writable", (folder / "writable").string()};
     const std::vector<std::string> bare{PP_BARE_WINDOW};
