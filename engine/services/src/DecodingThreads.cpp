@@ -7,9 +7,12 @@
 #include "engine/render/ImageDecoder.h"
 #include "engine/services/FileLookup.h"
 
+#include "ThreadPriority.h"
+
 namespace engine {
 
-DecodingThreads::DecodingThreads(const ImageDecoder& decoder, unsigned workers) : m_decoder(decoder) {
+DecodingThreads::DecodingThreads(const ImageDecoder& decoder, unsigned workers, Urgency urgency)
+    : m_decoder(decoder), m_urgency(urgency) {
     try {
         for (unsigned i = 0; i < std::max(workers, 1u); ++i)
             m_workers.emplace_back([this] { work(); });
@@ -46,6 +49,9 @@ std::future<DecodedImage> DecodingThreads::decode(std::string path, std::string 
 }
 
 void DecodingThreads::work() {
+    // A scene's pictures decoded ahead are wanted a fade later; the frames drawn meanwhile need the cores.
+    if (m_urgency == Urgency::Ahead)
+        ThreadPriority::yieldToOthers();
     for (;;) {
         Job job;
         {

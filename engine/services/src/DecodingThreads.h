@@ -28,7 +28,11 @@ struct DecodedImage {
 // decode() decodes at once and its future is ready.
 class DecodingThreads {
 public:
-    DecodingThreads(const ImageDecoder& decoder, unsigned workers);
+    // Ahead: pictures wanted later, which must not hold up the frames drawn meanwhile; otherwise the asking
+    // thread waits for them.
+    enum class Urgency { Ahead, Waited };
+
+    DecodingThreads(const ImageDecoder& decoder, unsigned workers, Urgency urgency);
     ~DecodingThreads();
     DecodingThreads(const DecodingThreads&) = delete;
     DecodingThreads& operator=(const DecodingThreads&) = delete;
@@ -47,6 +51,7 @@ private:
     [[nodiscard]] DecodedImage decodeNow(const Job& job) const;
 
     const ImageDecoder& m_decoder;
+    const Urgency m_urgency;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Job> m_jobs;

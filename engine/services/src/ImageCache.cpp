@@ -96,7 +96,9 @@ void ImageCache::start(Decoding& decoding) {
     if (!decoding.isPutOff())
         return;
     if (!m_threads)
-        m_threads = std::make_unique<DecodingThreads>(*m_decoder, decodingThreads());
+        m_threads = std::make_unique<DecodingThreads>(
+            *m_decoder, decodingThreads(),
+            m_decodesOnlyWhenNeeded ? DecodingThreads::Urgency::Waited : DecodingThreads::Urgency::Ahead);
     decoding.decoded = m_threads->decode(decoding.path, decoding.file);
 }
 

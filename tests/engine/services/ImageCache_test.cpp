@@ -5,9 +5,16 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <set>
 #include <string_view>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+#include "engine/render/DrawList.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/services/FileLookup.h"
@@ -366,6 +373,49 @@ TEST_F(ImageCacheTest, PixelsAreThereForAReaderWhileDecodingAndAfterATextureTook
 }
 
 // A run that draws only for pictures decodes a picture when one is drawn or read, never before.
+#if defined(__linux__)
+int nicenessOfThisThread() {
+    return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+}
+
+// Notes how nice the thread that decodes is.
+class NicenessWitness : public SdlImageDecoder {
+public:
+    RefPtr<Image> decode(const std::vector<uint8_t>& bytes, const std::string& name,
+                         std::string& error) const override {
+        niceness = nicenessOfThisThread();
+        return SdlImageDecoder::decode(bytes, name, error);
+    }
+    mutable std::atomic<int> niceness = 0;
+};
+
+// On a machine of two cores the frames drawn meanwhile must not wait for a scene's pictures decoded ahead;
+// a run that waits for each decode it asks for (headless) must not have it put behind everything else.
+TEST_F(ImageCacheTest, PicturesDecodedAheadGiveWayToEveryOtherThreadAndThoseWaitedForDoNot) {
+    struct Case {
+        bool onlyWhenNeeded;
+        bool givesWay;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        auto witness = std::make_unique<NicenessWitness>();
+        const NicenessWitness& decoder = *witness;
+        ImageCache cache(std::move(witness), m_files, m_hub, m_log, m_textures);
+        cache.setDecodesOnlyWhenNeeded(c.onlyWhenNeeded);
+        writeSquare("square.png");
+        const int callers = nicenessOfThisThread();
+
+        DrawList list;
+        TexturedQuad quad;
+        quad.image = cache.image("square.png");
+        ASSERT_NE(quad.image, nullptr);
+        list.add(quad);
+        cache.decodeImagesOf(list);
+        EXPECT_EQ(decoder.niceness, c.givesWay ? 19 : callers) << "only when needed: " << c.onlyWhenNeeded;
+        EXPECT_EQ(nicenessOfThisThread(), callers);
+    }
+}
+#endif
+
 class PutOffDecodingTest : public ImageCacheTest {
 protected:
     PutOffDecodingTest() { m_cache.setDecodesOnlyWhenNeeded(true); }
