@@ -10,6 +10,10 @@
 #include <utility>
 #include <variant>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sched.h>
+#endif
+
 #include "engine/core/EventHub.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -21,9 +25,21 @@ namespace engine {
 
 namespace {
 
+// The cores this process may run on: fewer than the machine has where it is pinned to some, as a
+// container or taskset does.
+unsigned usableCores() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
 // Leaves a core to the main thread where there are few.
 unsigned decodingThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1;
+    return std::clamp(usableCores(), 2u, 4u) - 1;
 }
 
 // The first bytes of the file at path, for a decoder to read a size from; fewer for a shorter file.
