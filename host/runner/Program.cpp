@@ -18,6 +18,7 @@
 #include "runner/DrawRecorder.h"
 #include "runner/GameEntry.h"
 #include "runner/LateAudioBackend.h"
+#include "runner/LateRenderer.h"
 #include "runner/ScriptPlayer.h"
 #include "runner/ScriptRecorder.h"
 #include "runner/Session.h"
@@ -180,6 +181,17 @@ int Program::runWindow(const RunnerOptions& options, const Script& script, Frame
     std::unique_ptr<WindowHost> window = WindowHost::open(std::move(shape), error);
     if (!window)
         return fail(kNoWindow, "cannot open a window: " + error);
+    // Started before the window's renderer is made, so the first scene's pictures decode on their
+    // threads while its GL context is.
+    auto late = std::make_unique<LateRenderer>();
+    LateRenderer& drawing = *late;
+    SessionOptions setup = sessionOptions(options);
+    setup.engine.renderer = std::move(late);
+    setup.engine.audioBackend = std::move(sound);
+    std::unique_ptr<Session> session = Session::start(std::move(setup), m_game, error);
+    if (!session)
+        return fail(kBadUsage, error);
+    log = &session->engine().log();
     engine::SdlRendererOptions screenOptions;
     screenOptions.aspect = kDesktopAspect;
     std::unique_ptr<engine::SdlRenderer> renderer =
@@ -187,21 +199,15 @@ int Program::runWindow(const RunnerOptions& options, const Script& script, Frame
     if (!renderer)
         return fail(kNoWindow, "cannot draw in the window");
     engine::SdlRenderer& screen = *renderer;
-    AlsaErrors::silence();
-
-    SessionOptions setup = sessionOptions(options);
-    setup.engine.renderer = std::move(renderer);
+    std::unique_ptr<engine::Renderer> drawer = std::move(renderer);
     if (!options.drawRecordFile.empty()) {
-        setup.engine.renderer = DrawRecorder::open(options.drawRecordFile, engine::Director::designSize,
-                                                   std::move(setup.engine.renderer), error);
-        if (!setup.engine.renderer)
+        drawer = DrawRecorder::open(options.drawRecordFile, engine::Director::designSize, std::move(drawer),
+                                    error);
+        if (!drawer)
             return fail(kBadUsage, error);
     }
-    setup.engine.audioBackend = std::move(sound);
-    std::unique_ptr<Session> session = Session::start(std::move(setup), m_game, error);
-    if (!session)
-        return fail(kBadUsage, error);
-    log = &session->engine().log();
+    drawing.attach(std::move(drawer));
+    AlsaErrors::silence();
 
     std::unique_ptr<ScriptRecorder> recorder;
     if (!options.recordFile.empty()) {
