@@ -141,6 +141,7 @@ void Director::endAllScenes() {
         tearDown(m_fade->takeOutgoing());
         m_fade.reset();
         m_engine.input().setDispatchEnabled(true);
+        m_engine.images().releaseDecodes();
     }
     tearDown(std::move(m_running));
 }
@@ -164,12 +165,18 @@ void Director::step(float dt) {
     m_engine.images().beginFrame(m_waitsForBackgroundWork);
     m_engine.actions().beginFrame();
     m_engine.scheduler().beginFrame();
+    // The pictures the game's code asks for wait for the scene change it may ask for: a scene that fades
+    // in is decoded once the outgoing one's textures are gone (the frame after its teardown), not beside
+    // them.
+    m_engine.images().holdDecodes();
     m_engine.input().deliverPending(m_running.get());
     if (!m_paused) {
         m_engine.actions().step(dt);
         m_engine.scheduler().step(dt);
     }
     applySceneChange(dt);
+    if (!(m_fade && m_fade->outgoing()) && !m_fadeTurned)
+        m_engine.images().releaseDecodes();
     if (m_drawEachFrame)
         drawNow();
     m_engine.releasePool().drain();

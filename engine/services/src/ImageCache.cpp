@@ -103,9 +103,16 @@ RefPtr<Image> ImageCache::startDecoding(const std::string& file, const std::stri
     RefPtr<Image> image(new Image(file, width, height));
     image->release();  // the RefPtr now holds the creator's reference alone
     m_decoding.push_back({image, file, path, {}});
-    if (!m_decodesOnlyWhenNeeded)
+    if (!m_decodesOnlyWhenNeeded && !m_holdsDecodes)
         start(m_decoding.back());
     return image;
+}
+
+void ImageCache::releaseDecodes() {
+    if (!std::exchange(m_holdsDecodes, false) || m_decodesOnlyWhenNeeded)
+        return;
+    for (Decoding& decoding : m_decoding)
+        start(decoding);
 }
 
 void ImageCache::start(Decoding& decoding) {

@@ -329,6 +329,40 @@ TEST_F(DecodedImagesTest, AWindowTakesTheDecodedPixelsAtTheStartOfAFrame) {
     EXPECT_EQ(firstImageDrawn()->pixels().size(), 8u);
 }
 
+// A scene that the game's code makes to fade in is decoded only the frame after the outgoing one is torn
+// down, when that one's textures are gone; a scene it makes to come at once is decoded at once.
+TEST_F(DecodedImagesTest, AWindowDecodesASceneThatFadesInOnlyOnceTheOutgoingOneIsGone) {
+    director().setWaitsForBackgroundWork(false);
+    writeImage("pony.png");
+    writeImage("chair.png");
+    RefPtr<Image> pony;
+    m_first->scheduleOnce(
+        [&] {
+            director().replaceSceneWithFade(sceneShowing({"pony.png"}), 1.0f);
+            pony = m_engine.images().cached("pony.png");
+        },
+        0, "fade");
+    stepFrames(1);
+    ASSERT_TRUE(pony);
+    while (*m_firstAlive) {
+        EXPECT_FALSE(m_engine.images().isDecoding()) << "while the outgoing scene is shown";
+        stepFrames(1);
+    }
+    EXPECT_FALSE(m_engine.images().isDecoding()) << "in the frame it is torn down";
+    EXPECT_TRUE(pony->awaitsPixels());
+    stepFrames(1);
+    EXPECT_TRUE(m_engine.images().isDecoding() || !pony->awaitsPixels());
+    m_engine.images().finishDecoding();
+    EXPECT_EQ(pony->pixels().size(), 8u);
+
+    director().runningScene()->scheduleOnce([this] { director().replaceScene(sceneShowing({"chair.png"})); },
+                                            0, "cut");
+    stepFrames(1);
+    const Image* chair = m_engine.images().cached("chair.png");
+    ASSERT_NE(chair, nullptr);
+    EXPECT_TRUE(m_engine.images().isDecoding() || !chair->awaitsPixels());
+}
+
 TEST_F(DecodedImagesTest, ImagesOnlyATornDownSceneShowedGoAtTheEndOfItsFrame) {
     for (const char* file : {"sofa.png", "lamp.png", "rug.png"})
         writeImage(file);

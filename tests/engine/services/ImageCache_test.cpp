@@ -449,6 +449,33 @@ TEST_F(PutOffDecodingTest, APictureIsDecodedOnlyOnceDrawnOrRead) {
     EXPECT_TRUE(never->awaitsPixels());
 }
 
+// Decodes held (a scene made while another is still shown) start when released, or when their pixels are
+// needed before; with decodes put off until needed, a release starts none.
+TEST_F(PutOffDecodingTest, HeldDecodesStartWhenReleasedOrNeeded) {
+    for (const bool onlyWhenNeeded : {false, true}) {
+        m_cache.setDecodesOnlyWhenNeeded(onlyWhenNeeded);
+        const std::string run = onlyWhenNeeded ? "needed-" : "ahead-";
+        writePng(run + "held.png", 2, 1, std::vector<uint8_t>(8, 7));
+        writePng(run + "read.png", 1, 1, std::vector<uint8_t>(4, 9));
+        writeSquare(run + "later.png");
+        m_cache.holdDecodes();
+        const RefPtr<Image> held = m_cache.image(run + "held.png");
+        const RefPtr<Image> read = m_cache.image(run + "read.png");
+        ASSERT_TRUE(held && read);
+        EXPECT_FALSE(m_cache.isDecoding()) << run;
+        EXPECT_EQ(m_cache.pixelsOf(*read), std::vector<uint8_t>(4, 9)) << run << "read while held";
+        m_cache.beginFrame(true);
+        EXPECT_TRUE(held->awaitsPixels()) << run;
+
+        m_cache.releaseDecodes();
+        m_cache.finishDecoding();
+        EXPECT_EQ(held->awaitsPixels(), onlyWhenNeeded) << run;
+        ASSERT_NE(m_cache.image(run + "later.png"), nullptr);
+        EXPECT_EQ(m_cache.isDecoding(), !onlyWhenNeeded) << run << "no longer held";
+        m_cache.finishDecoding();
+    }
+}
+
 TEST_F(PutOffDecodingTest, APictureNeverNeededLeavesWithoutADecodeAndATornOneIsReportedWhenDrawn) {
     writeSquare("good.png");
     writeFile("torn.png", readFile("good.png").substr(0, 40));

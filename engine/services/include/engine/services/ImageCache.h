@@ -77,6 +77,12 @@ public:
     // Starts the put-off decodes of the list's images, then waits for every decode still running and hands
     // its pixels over.
     void decodeImagesOf(const DrawList& list);
+    // Puts off the decodes asked for from now on until releaseDecodes(), unless their pixels are needed
+    // meanwhile (decodeImagesOf(), pixelsOf()): a scene made while another is still shown would have its
+    // pixels wait beside the other's textures.
+    void holdDecodes() { m_holdsDecodes = true; }
+    // Starts the decodes held since holdDecodes() (those put off until needed stay so).
+    void releaseDecodes();
 
 private:
     struct Decoding;
@@ -103,6 +109,7 @@ private:
     std::vector<RefPtr<Image>> m_replaced;
     std::set<std::string> m_reported;
     bool m_decodesOnlyWhenNeeded = false;
+    bool m_holdsDecodes = false;
 };
 
 }  // namespace engine
