@@ -318,7 +318,7 @@ TEST_F(SdlRendererTest, TexturesArePreparedWithinABudgetAtLeastOneACall) {
     EXPECT_EQ(m_renderer->cachedTextureCount(), 7u);
 }
 
-// The off-screen target is made once for a size and kept; a new size gets a new one, each picture whole.
+// Pictures of one size after another, or of another size, each come out whole.
 TEST_F(SdlRendererTest, OffscreenPicturesOfOneSizeOrAnotherComeOutWhole) {
     for (const auto& [width, height] :
          std::vector<std::pair<int, int>>{{64, 32}, {64, 32}, {20, 40}, {64, 32}}) {
@@ -334,9 +334,9 @@ TEST_F(SdlRendererTest, OffscreenPicturesOfOneSizeOrAnotherComeOutWhole) {
     }
 }
 
-// The target counts in the texture budget, and goes first once a frame needs the room; but a picture not
-// read yet stays, however full the budget, until it is read.
-TEST_F(SdlRendererTest, TheOffscreenTargetStaysUntilReadAndThenUntilTheBudgetWantsItsRoom) {
+// The target counts in the texture budget; a picture not read yet stays, however full the budget, until it
+// is read, and then its target goes.
+TEST_F(SdlRendererTest, TheOffscreenTargetStaysUntilReadAndThenGoes) {
     constexpr size_t kTargetBytes = 64 * 32 * 4;
     constexpr size_t kQuadrantsBytes = 2 * 2 * 4;
     m_renderer = SdlRenderer::headless(1024, 768, {.textureBudgetBytes = kTargetBytes + 8});
@@ -352,13 +352,13 @@ TEST_F(SdlRendererTest, TheOffscreenTargetStaysUntilReadAndThenUntilTheBudgetWan
     Picture picture{m_renderer->readOffscreen(), 64};
     ASSERT_EQ(picture.rgba.size(), kTargetBytes);
     EXPECT_TRUE(near(picture.at(5, 27), kWhite, 0)) << "the picture drawn frames before";
+    EXPECT_EQ(m_renderer->cachedTextureBytes(), kQuadrantsBytes) << "read, its target went";
     EXPECT_TRUE(m_renderer->readOffscreen().empty()) << "read once";
-    (void)frame(white);
-    EXPECT_EQ(m_renderer->cachedTextureBytes(), kQuadrantsBytes + 4) << "read, it goes first";
 }
 
 // In a window the picture is drawn once the frame is shown, or when it is read before that; the images
-// it draws are kept till then, even when everything else lets them go.
+// it draws are kept till then, even when everything else lets them go. A second picture of the size, on a
+// target of its own, comes out whole too.
 TEST(SdlRendererWindowTest, APictureWaitingForItsFrameKeepsItsImages) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 32, 0);
@@ -366,15 +366,18 @@ TEST(SdlRendererWindowTest, APictureWaitingForItsFrameKeepsItsImages) {
     {
         const std::unique_ptr<SdlRenderer> renderer = SdlRenderer::forWindow(window, {});
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        RefPtr<Image> red(new Image("red", 1, 1, pixelsOf({kRed})));
-        red->release();
-        DrawList list;
-        list.add(makeQuad(red.get(), AffineTransform::identity(), {10, 10}, kWhite));
-        ASSERT_TRUE(renderer->drawOffscreen(list, 64, 32));
-        red = nullptr;
-        const Picture picture{renderer->readOffscreen(), 64};
-        ASSERT_EQ(picture.rgba.size(), 64u * 32u * 4u);
-        EXPECT_TRUE(near(picture.at(5, 27), kRed, 0));
+        for (const Color4 colour : {kRed, kWhite}) {
+            RefPtr<Image> image(new Image("colour", 1, 1, pixelsOf({colour})));
+            image->release();
+            DrawList list;
+            list.add(makeQuad(image.get(), AffineTransform::identity(), {10, 10}, kWhite));
+            ASSERT_TRUE(renderer->drawOffscreen(list, 64, 32));
+            image = nullptr;
+            const Picture picture{renderer->readOffscreen(), 64};
+            ASSERT_EQ(picture.rgba.size(), 64u * 32u * 4u);
+            EXPECT_TRUE(near(picture.at(5, 27), colour, 0));
+            EXPECT_LT(renderer->cachedTextureBytes(), 64u * 32u * 4u) << "read, its target went";
+        }
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,11 +1,13 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <string_view>
 #include <variant>
 
 #include "engine/core/Log.h"
@@ -206,6 +208,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SdlRender
     if (SDL_GetRendererInfo(renderer, &info) != 0)
         return;
     m_accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    const std::string_view name = info.name ? info.name : "";
+    if (name == "opengl")
+        m_attachToFramebuffer = SDL_GL_GetProcAddress("glFramebufferTexture2DEXT");
+    else if (name == "opengles2")
+        m_attachToFramebuffer = SDL_GL_GetProcAddress("glFramebufferTexture2D");
     // A GPU renderer takes the image's own byte order, so no pixel is converted on the main thread; the
     // software one blits far faster from its surface's layout.
     const std::span<const Uint32> formats(info.texture_formats, info.num_texture_formats);
@@ -295,6 +302,9 @@ std::vector<uint8_t> SdlRenderer::readOffscreen() {
         return {};
     const int read = readRgba(rgba.data(), width, height);
     SDL_SetRenderTarget(m_renderer, nullptr);
+    // A picture is asked for seldom (a share): its target would hold a screen's worth of texture for
+    // nothing till then.
+    dropOffscreenTarget();
     if (read != 0)
         return {};
     // The renderer's blending leaves colours multiplied by alpha on a transparent target; PNGs want them
@@ -306,10 +316,8 @@ std::vector<uint8_t> SdlRenderer::readOffscreen() {
 SDL_Texture* SdlRenderer::offscreenTarget(int width, int height) {
     if (width <= 0 || height <= 0)
         return nullptr;
-    if (m_offscreen.texture && m_offscreen.width == width && m_offscreen.height == height) {
-        m_offscreen.lastUsedFrame = m_frame;
+    if (m_offscreen.texture && m_offscreen.width == width && m_offscreen.height == height)
         return m_offscreen.texture;
-    }
     dropOffscreenTarget();
     SDL_Texture* target =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -319,7 +327,6 @@ SDL_Texture* SdlRenderer::offscreenTarget(int width, int height) {
     m_offscreen.texture = target;
     m_offscreen.width = width;
     m_offscreen.height = height;
-    m_offscreen.lastUsedFrame = m_frame;
     m_textureBytes += bytesOf(width, height);
     keepWithinBudget();
     return target;
@@ -328,9 +335,20 @@ SDL_Texture* SdlRenderer::offscreenTarget(int width, int height) {
 void SdlRenderer::dropOffscreenTarget() {
     if (!m_offscreen.texture)
         return;
+    detachFromFramebuffer(m_offscreen.texture);
     SDL_DestroyTexture(m_offscreen.texture);
     m_textureBytes -= bytesOf(m_offscreen.width, m_offscreen.height);
     m_offscreen = {};
+}
+
+// SDL's GL renderers keep a framebuffer for each size of target, the last target of that size attached, and
+// with it that texture's pixels after the texture is destroyed.
+void SdlRenderer::detachFromFramebuffer(SDL_Texture* target) {
+    if (!m_attachToFramebuffer || SDL_SetRenderTarget(m_renderer, target) != 0)
+        return;
+    const auto attach = reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>(m_attachToFramebuffer);
+    attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
+    SDL_SetRenderTarget(m_renderer, nullptr);
 }
 
 std::vector<uint8_t> SdlRenderer::readFrame(int& width, int& height) {
@@ -647,9 +665,6 @@ void SdlRenderer::releaseTexture(uint64_t id) {
 void SdlRenderer::keepWithinBudget() {
     if (m_textureBytes <= m_options.textureBudgetBytes)
         return;
-    // Kept only for a picture that follows another of its size (a second share).
-    if (m_offscreen.texture && !m_offscreen.unread && m_offscreen.lastUsedFrame < m_frame)
-        dropOffscreenTarget();
     std::vector<std::pair<uint64_t, uint64_t>> byLastUse;  // last used frame, id
     for (const auto& [id, cached] : m_textures)
         if (!cached.held && cached.lastUsedFrame < m_frame)

@@ -26,8 +26,7 @@ class Image;
 struct SdlRendererOptions {
     Size designSize{1024, 768};
     // Past this many bytes of textures, the off-screen target's among them, the copies drawn longest ago
-    // go: the off-screen target first, then the textures of images that keep their pixels (or are gone),
-    // though never one the frame uses. A held texture, its image's only copy, goes when the image's owner
+    // go: the textures of images that keep their pixels (or are gone), though never one the frame uses. A held texture, its image's only copy, goes when the image's owner
     // releases it. Frames are those the game steps (endFrame()), drawn or not: headless, frames are drawn
     // only for pictures. A screen of the game draws well under it: the whole asset pack decodes to about
     // 64 MB.
@@ -46,8 +45,8 @@ struct SdlRendererOptions {
 // the output (the whole of it unless an aspect is asked for).
 // Additive drawing adds colour, not coverage: over a transparent off-screen picture it stays invisible.
 // What a mesh maps outside its image (texture coordinates beyond 0..1) is left out; the rest draws.
-// Owns its SDL renderer, its textures (cached by Image::id()), the off-screen target of the last size asked
-// for (until the budget wants its room) and, headless, its surface; never the window.
+// Owns its SDL renderer, its textures (cached by Image::id()), the off-screen target of a picture until it
+// is read and, headless, its surface; never the window.
 class SdlRenderer : public Renderer {
 public:
     // The window's accelerated renderer where there is one, else its software one; null when neither opens.
@@ -90,8 +89,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        uint64_t lastUsedFrame = 0;
-        bool unread = false;  // kept whatever the budget until read
+        bool unread = false;  // kept whatever the budget until read, then dropped
         // A window's picture waits to be drawn until the frame is shown; its images are kept till then.
         bool queued = false;
         DrawList list;
@@ -121,6 +119,7 @@ private:
     SDL_Texture* createTexture(const Image& image);
     SDL_Texture* offscreenTarget(int width, int height);
     void dropOffscreenTarget();
+    void detachFromFramebuffer(SDL_Texture* target);
     void drawQueuedOffscreen();
     void drawIntoOffscreen(const DrawList& list);
     // The current target's viewport as RGBA rows of width pixels; 0, or SDL's error code. A software
@@ -146,6 +145,7 @@ private:
     std::set<BlendMode> m_blendsReported;
     Offscreen m_offscreen;
     uint32_t m_textureFormat;           // of the images' copies: an SDL_PixelFormatEnum
+    void* m_attachToFramebuffer = nullptr;  // a GL renderer's glFramebufferTexture2D
     std::vector<uint8_t> m_uploadBand;  // a few rows of an image, converted for its texture
 };
 
