@@ -1,5 +1,9 @@
 #include "engine/render/RecordingRenderer.h"
 
+#include <variant>
+
+#include "engine/render/Image.h"
+
 namespace engine {
 
 void RecordingRenderer::drawFrame(const DrawList& list) {
@@ -15,6 +19,16 @@ bool RecordingRenderer::drawOffscreen(const DrawList& list, int width, int heigh
 
 std::vector<uint8_t> RecordingRenderer::readOffscreen() {
     return std::vector<uint8_t>(m_offscreenBytes, 0);
+}
+
+bool RecordingRenderer::prepareTextures(const DrawList& list, size_t /*byteBudget*/) {
+    m_lastPrepared.clear();
+    for (const DrawCommand& command : list.commands()) {
+        const Image* image = std::visit([](const auto& drawn) { return drawn.image; }, command);
+        if (image && !image->pixels().empty())
+            m_lastPrepared.push_back(image);
+    }
+    return true;
 }
 
 std::vector<uint8_t> RecordingRenderer::readFrame(int& width, int& height) {

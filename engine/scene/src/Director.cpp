@@ -198,6 +198,13 @@ Vec2 Director::convertViewToDesign(Vec2 view) const {
 
 // --- drawing ---
 
+void Director::setWaitsForBackgroundWork(bool wait) {
+    m_waitsForBackgroundWork = wait;
+    // Pictures decoded ahead come no faster than a window frame makes their textures, rather than all at
+    // once to wait beside them.
+    m_engine.images().setDecodeBytesPerFrame(wait ? 0 : kTextureBytesPerFrame);
+}
+
 bool Director::drawNow() {
     return draw(m_waitsForBackgroundWork);
 }
@@ -210,7 +217,8 @@ bool Director::draw(bool wait) {
     if (wait)
         m_engine.images().decodeImagesOf(list);
     Renderer& renderer = m_engine.renderer();
-    if (!wait && (awaitsPixels(list) || !renderer.prepareTextures(list, kTextureBytesPerFrame)))
+    // Textures are made of the pixels there already while the others are still being decoded.
+    if (!wait && (!renderer.prepareTextures(list, kTextureBytesPerFrame) || awaitsPixels(list)))
         return false;
     renderer.drawFrame(list);
     // Not a frame later: a new scene's pixels and its textures would be there twice meanwhile.

@@ -103,16 +103,29 @@ RefPtr<Image> ImageCache::startDecoding(const std::string& file, const std::stri
     RefPtr<Image> image(new Image(file, width, height));
     image->release();  // the RefPtr now holds the creator's reference alone
     m_decoding.push_back({image, file, path, {}});
-    if (!m_decodesOnlyWhenNeeded && !m_holdsDecodes)
-        start(m_decoding.back());
+    startDecodesAhead();
     return image;
 }
 
 void ImageCache::releaseDecodes() {
-    if (!std::exchange(m_holdsDecodes, false) || m_decodesOnlyWhenNeeded)
+    m_holdsDecodes = false;
+    startDecodesAhead();
+}
+
+void ImageCache::startDecodesAhead() {
+    if (m_decodesOnlyWhenNeeded || m_holdsDecodes)
         return;
-    for (Decoding& decoding : m_decoding)
+    for (Decoding& decoding : m_decoding) {
+        if (!decoding.isPutOff())
+            continue;
+        const size_t bytes = size_t{4} * static_cast<size_t>(decoding.image->width()) *
+                             static_cast<size_t>(decoding.image->height());
+        if (m_decodeBytesPerFrame > 0 && m_bytesStartedThisFrame > 0 &&
+            m_bytesStartedThisFrame + bytes > m_decodeBytesPerFrame)
+            return;
         start(decoding);
+        m_bytesStartedThisFrame += bytes;
+    }
 }
 
 void ImageCache::start(Decoding& decoding) {
@@ -207,6 +220,8 @@ void ImageCache::beginFrame(bool wait) {
     for (Decoding& decoding : done)
         handOver(decoding);
     dropPixelsHeldByTextures();
+    m_bytesStartedThisFrame = 0;
+    startDecodesAhead();
 }
 
 void ImageCache::finishDecoding() {

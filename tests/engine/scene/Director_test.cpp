@@ -317,6 +317,23 @@ TEST_F(DecodedImagesTest, AWindowFrameWhoseImagesAreOnTheirWayIsNotDrawn) {
     EXPECT_EQ(firstImageDrawn(), awaited.get());
 }
 
+// Meanwhile the textures of the pixels there already are made, each as its pixels come, rather than all
+// of them waiting beside those made.
+TEST_F(DecodedImagesTest, AWindowMakesTheTexturesOfThePixelsThereWhileOthersAreOnTheirWay) {
+    director().setWaitsForBackgroundWork(false);
+    const RefPtr<Image> awaited(new Image("on its way", 1, 1));
+    awaited->release();
+    const RefPtr<Image> there(new Image("there", 1, 1, {5, 6, 7, 8}));
+    there->release();
+    Scene* scene = Scene::create();
+    scene->addChild(Sprite::createWithImage(awaited.get()));
+    scene->addChild(Sprite::createWithImage(there.get()));
+    director().replaceScene(scene);
+    stepFrames(1);
+    EXPECT_FALSE(director().drawNow());
+    EXPECT_EQ(m_renderer->lastPrepared(), std::vector<const Image*>{there.get()});
+}
+
 // A window frame decodes nothing on its own thread: it takes what the decoding threads have finished.
 TEST_F(DecodedImagesTest, AWindowTakesTheDecodedPixelsAtTheStartOfAFrame) {
     director().setWaitsForBackgroundWork(false);

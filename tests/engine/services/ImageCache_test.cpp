@@ -372,6 +372,30 @@ TEST_F(ImageCacheTest, PixelsAreThereForAReaderWhileDecodingAndAfterATextureTook
     EXPECT_TRUE(page->pixels().empty()) << "the texture stays the one copy";
 }
 
+// A frame starts decodes ahead of no more bytes than it is given, at least one picture however large; the
+// others start in the frames after, in the order asked for, or at once when read.
+TEST_F(ImageCacheTest, DecodesAheadStartNoFasterThanAFramesBytes) {
+    m_cache.setDecodeBytesPerFrame(8);
+    writePng("wide.png", 3, 2, std::vector<uint8_t>(24, 90));
+    const std::vector<std::string> small = {"first.png", "second.png", "third.png", "read.png"};
+    for (const std::string& file : small)
+        writePng(file, 1, 1, std::vector<uint8_t>(4, 9));
+    const RefPtr<Image> wide = m_cache.image("wide.png");
+    std::vector<RefPtr<Image>> images;
+    for (const std::string& file : small)
+        images.emplace_back(m_cache.image(file));
+    EXPECT_EQ(m_cache.pixelsOf(*images[3]), std::vector<uint8_t>(4, 9)) << "read at once";
+
+    const std::vector<std::vector<bool>> awaitedAfterEachFrame = {
+        {false, true, true, true}, {false, false, false, true}, {false, false, false, false}};
+    for (const std::vector<bool>& awaited : awaitedAfterEachFrame) {
+        m_cache.beginFrame(true);
+        EXPECT_EQ(std::vector<bool>({wide->awaitsPixels(), images[0]->awaitsPixels(),
+                                     images[1]->awaitsPixels(), images[2]->awaitsPixels()}),
+                  awaited);
+    }
+}
+
 // A run that draws only for pictures decodes a picture when one is drawn or read, never before.
 #if defined(__linux__)
 int nicenessOfThisThread() {

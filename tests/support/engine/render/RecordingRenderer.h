@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -15,16 +16,21 @@ public:
     bool drawOffscreen(const DrawList& list, int width, int height) override;
     std::vector<uint8_t> readOffscreen() override;
     std::vector<uint8_t> readFrame(int& width, int& height) override;
+    // Makes no texture: records the images of list that have their pixels.
+    bool prepareTextures(const DrawList& list, size_t byteBudget) override;
 
     [[nodiscard]] const DrawList& lastFrame() const { return m_lastFrame; }
     [[nodiscard]] size_t framesDrawn() const { return m_framesDrawn; }
     [[nodiscard]] const DrawList& lastOffscreen() const { return m_lastOffscreen; }
+    // Of the last prepareTextures(), as addresses only.
+    [[nodiscard]] const std::vector<const Image*>& lastPrepared() const { return m_lastPrepared; }
 
 private:
     DrawList m_lastFrame;
     DrawList m_lastOffscreen;
     size_t m_offscreenBytes = 0;
     size_t m_framesDrawn = 0;
+    std::vector<const Image*> m_lastPrepared;
 };
 
 }  // namespace engine

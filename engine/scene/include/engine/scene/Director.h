@@ -76,7 +76,7 @@ public:
     // saved). On by default, so that headless runs and tests come out the same every time. A window turns
     // it off: a frame whose images are not decoded, or whose textures are not all made, is then not drawn,
     // and the window keeps showing the last one, while each such frame makes a few of the textures.
-    void setWaitsForBackgroundWork(bool wait) { m_waitsForBackgroundWork = wait; }
+    void setWaitsForBackgroundWork(bool wait);
     [[nodiscard]] bool waitsForBackgroundWork() const { return m_waitsForBackgroundWork; }
     // Builds the frame's draw list and hands it to the engine's renderer; false when it was not drawn (see
     // setWaitsForBackgroundWork).

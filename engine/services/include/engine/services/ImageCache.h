@@ -83,6 +83,10 @@ public:
     void holdDecodes() { m_holdsDecodes = true; }
     // Starts the decodes held since holdDecodes() (those put off until needed stay so).
     void releaseDecodes();
+    // At most this many bytes of pixels start decoding ahead in a frame (between beginFrame() calls), at
+    // least one picture; the others wait for later frames, unless needed before. A window that makes that
+    // many bytes of textures a frame then keeps no more pixels waiting for them than it takes. 0: no limit.
+    void setDecodeBytesPerFrame(size_t bytes) { m_decodeBytesPerFrame = bytes; }
 
 private:
     struct Decoding;
@@ -91,6 +95,8 @@ private:
     [[nodiscard]] RefPtr<Image> startDecoding(const std::string& file, const std::string& path, int width,
                                               int height);
     void start(Decoding& decoding);
+    // Those not put off until needed nor held, as many as the frame's bytes allow, in the order asked for.
+    void startDecodesAhead();
     void handOver(Decoding& decoding);
     // The image left the cache: its texture goes with it, unless someone still shows it.
     void letGo(RefPtr<Image> image);
@@ -110,6 +116,8 @@ private:
     std::set<std::string> m_reported;
     bool m_decodesOnlyWhenNeeded = false;
     bool m_holdsDecodes = false;
+    size_t m_decodeBytesPerFrame = 0;
+    size_t m_bytesStartedThisFrame = 0;
 };
 
 }  // namespace engine
