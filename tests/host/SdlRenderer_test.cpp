@@ -294,6 +294,25 @@ TEST_F(SdlRendererTest, AHeldTextureOutlastsTheBudgetUntilReleased) {
     EXPECT_TRUE(near(frame(list).at(5, 763), kBlack, 0)) << "neither pixels nor texture: nothing drawn";
 }
 
+// Of the copies, those the frame did not draw go; an image's only copy (held) stays, and a copy that goes
+// is made again when its image is drawn.
+TEST_F(SdlRendererTest, TheCopiesAFrameDidNotDrawGoAndComeBackWhenDrawn) {
+    const Image held("held", 1, 1, pixelsOf({kRed}));
+    DrawList earlier;
+    earlier.add(makeQuad(&held, AffineTransform::identity(), {10, 10}, kWhite));
+    earlier.add(makeQuad(m_quadrants.get(), AffineTransform::identity(), {10, 10}, kWhite));
+    (void)frame(earlier);
+    ASSERT_TRUE(m_renderer->holdTexture(held.id()));
+    DrawList now;
+    now.add(makeQuad(m_white.get(), AffineTransform::identity(), {10, 10}, kWhite));
+    m_renderer->drawFrame(now);
+    m_renderer->releaseUndrawnCopies();
+    EXPECT_EQ(m_renderer->cachedTextureCount(), 2u) << "the held one and the one drawn";
+    m_renderer->endFrame();
+    (void)frame(earlier);
+    EXPECT_EQ(m_renderer->cachedTextureCount(), 3u) << "the quadrants' copy made again";
+}
+
 // 1024 x 1024 images of 4 MB each: a budget of 6 MB makes two textures a call, the second past it.
 TEST_F(SdlRendererTest, TexturesArePreparedWithinABudgetAtLeastOneACall) {
     std::vector<std::unique_ptr<Image>> images;

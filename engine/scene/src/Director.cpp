@@ -180,8 +180,10 @@ void Director::step(float dt) {
     if (m_drawEachFrame)
         drawNow();
     m_engine.releasePool().drain();
-    if (std::exchange(m_sceneTornDown, false))
+    if (std::exchange(m_sceneTornDown, false)) {
         m_engine.images().removeUnusedImages();
+        m_engine.renderer().releaseUndrawnCopies();
+    }
     m_engine.renderer().endFrame();
     // Every flush of the frame in one write, after the frame's work and drawing.
     m_engine.store().writePending();

@@ -662,6 +662,15 @@ void SdlRenderer::releaseTexture(uint64_t id) {
         dropTexture(id);
 }
 
+void SdlRenderer::releaseUndrawnCopies() {
+    std::vector<uint64_t> undrawn;
+    for (const auto& [id, cached] : m_textures)
+        if (!cached.held && cached.lastUsedFrame < m_frame)
+            undrawn.push_back(id);
+    for (const uint64_t id : undrawn)
+        dropTexture(id);
+}
+
 void SdlRenderer::keepWithinBudget() {
     if (m_textureBytes <= m_options.textureBudgetBytes)
         return;

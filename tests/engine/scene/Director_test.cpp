@@ -380,6 +380,7 @@ TEST_F(DecodedImagesTest, AWindowDecodesASceneThatFadesInOnlyOnceTheOutgoingOneI
     EXPECT_TRUE(m_engine.images().isDecoding() || !chair->awaitsPixels());
 }
 
+// The renderer's copies the frame did not draw go with them.
 TEST_F(DecodedImagesTest, ImagesOnlyATornDownSceneShowedGoAtTheEndOfItsFrame) {
     for (const char* file : {"sofa.png", "lamp.png", "rug.png"})
         writeImage(file);
@@ -387,6 +388,8 @@ TEST_F(DecodedImagesTest, ImagesOnlyATornDownSceneShowedGoAtTheEndOfItsFrame) {
     stepFrames(1);
     director().replaceScene(sceneShowing({"lamp.png", "rug.png"}));
     stepFrames(1);
+    stepFrames(1);
+    EXPECT_EQ(m_renderer->undrawnCopiesReleases(), 2u) << "at each teardown";
     EXPECT_EQ(m_engine.images().size(), 2u) << "lamp and rug";
     Image* lamp = m_engine.images().image("lamp.png");
     ASSERT_NE(lamp, nullptr);

@@ -18,12 +18,14 @@ public:
     std::vector<uint8_t> readFrame(int& width, int& height) override;
     // Makes no texture: records the images of list that have their pixels.
     bool prepareTextures(const DrawList& list, size_t byteBudget) override;
+    void releaseUndrawnCopies() override { ++m_undrawnCopiesReleases; }
 
     [[nodiscard]] const DrawList& lastFrame() const { return m_lastFrame; }
     [[nodiscard]] size_t framesDrawn() const { return m_framesDrawn; }
     [[nodiscard]] const DrawList& lastOffscreen() const { return m_lastOffscreen; }
     // Of the last prepareTextures(), as addresses only.
     [[nodiscard]] const std::vector<const Image*>& lastPrepared() const { return m_lastPrepared; }
+    [[nodiscard]] size_t undrawnCopiesReleases() const { return m_undrawnCopiesReleases; }
 
 private:
     DrawList m_lastFrame;
@@ -31,6 +33,7 @@ private:
     size_t m_offscreenBytes = 0;
     size_t m_framesDrawn = 0;
     std::vector<const Image*> m_lastPrepared;
+    size_t m_undrawnCopiesReleases = 0;
 };
 
 }  // namespace engine

@@ -36,6 +36,10 @@ public:
     // undrawn; true when there is one, and so the image's own pixels are no longer needed.
     virtual bool holdTexture(uint64_t /*id*/) { return false; }
     virtual void releaseTexture(uint64_t /*id*/) {}
+    // Lets go of the copies that are not an image's only one (not held) and that this frame did not draw:
+    // after a scene change most are of images gone (a torn-down scene's labels), and would otherwise stay
+    // until the budget wants their room. An image that keeps its pixels gets its copy again when drawn.
+    virtual void releaseUndrawnCopies() {}
     // The end of every frame the game steps, drawn or not (headless runs draw only for pictures): which
     // copies were used longest ago is told in these frames.
     virtual void endFrame() {}

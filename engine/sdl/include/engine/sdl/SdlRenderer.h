@@ -65,6 +65,7 @@ public:
     bool prepareTextures(const DrawList& list, size_t byteBudget) override;
     bool holdTexture(uint64_t id) override;
     void releaseTexture(uint64_t id) override;
+    void releaseUndrawnCopies() override;
     void endFrame() override;
     // Shows the last frame in the window; nothing to do headless.
     void present();
