@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -112,6 +116,14 @@ size_t bytesOf(const Image& image) {
 bool isWholePixel(SDL_FPoint p) {
     return std::abs(p.x - std::round(p.x)) < kEdgeTolerance &&
            std::abs(p.y - std::round(p.y)) < kEdgeTolerance;
+}
+
+// What the allocator keeps of the memory freed, where it can give it back (glibc): the pages of its free
+// chunks.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 bool isOpaque(const std::vector<uint8_t>& rgba) {
@@ -382,6 +394,11 @@ void SdlRenderer::present() {
         return;
     SDL_RenderPresent(m_renderer);
     drawQueuedOffscreen();
+    // Textures destroyed before the frame are freed by a software GL once it is shown, in the middle of the
+    // heap (a scene change frees most): given back, the next scene's take fresh pages instead of adding to
+    // them. Once a scene change, under a millisecond.
+    if (std::exchange(m_destroyedTextures, false))
+        returnFreedMemory();
 }
 
 void SdlRenderer::drawList(const DrawList& list, const AffineTransform& view, Size output) {
@@ -691,6 +708,7 @@ void SdlRenderer::dropTexture(uint64_t id) {
     SDL_DestroyTexture(found->second.texture);
     m_textureBytes -= found->second.bytes;
     m_textures.erase(found);
+    m_destroyedTextures = true;
 }
 
 PictureArea SdlRenderer::pictureArea() const {

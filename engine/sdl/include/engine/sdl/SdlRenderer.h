@@ -147,6 +147,7 @@ private:
     Offscreen m_offscreen;
     uint32_t m_textureFormat;           // of the images' copies: an SDL_PixelFormatEnum
     void* m_attachToFramebuffer = nullptr;  // a GL renderer's glFramebufferTexture2D
+    bool m_destroyedTextures = false;       // since the last frame shown
     std::vector<uint8_t> m_uploadBand;  // a few rows of an image, converted for its texture
 };
 
