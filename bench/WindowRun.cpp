@@ -62,6 +62,7 @@ void WindowRun::report(benchmark::State& state, double displayCpuSeconds) const 
     state.counters["over_16.7ms"] = static_cast<double>(late);
     state.counters["worst_ms"] = frames.front().milliseconds;
     state.counters["median_ms"] = frames[frames.size() / 2].milliseconds;
+    // In MiB (the kernel's KiB over 1024), the program's resident pages with its shared libraries'.
     state.counters["peak_MB"] = static_cast<double>(m_child.peakKilobytes) / 1024.0;
     state.counters["cpu_s"] = m_child.cpuSeconds;
     state.counters["xvfb_cpu_s"] = displayCpuSeconds;
