@@ -18,6 +18,7 @@
 #include "engine/render/ConvexClipper.h"
 #include "engine/render/Image.h"
 #include "engine/render/Unpremultiply.h"
+#include "engine/sdl/Backdrop.h"
 
 #include "PixelOrder.h"
 
@@ -215,6 +216,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SdlRender
       m_surface(surface),
       m_options(options),
       m_batch(std::make_unique<GeometryBatch>()),
+      m_backdrop(std::make_unique<Backdrop>(renderer)),
       m_textureFormat(SDL_PIXELFORMAT_ARGB8888) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0)
@@ -237,6 +239,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, cached] : m_textures)
         SDL_DestroyTexture(cached.texture);
     dropOffscreenTarget();
+    m_backdrop.reset();
     SDL_DestroyRenderer(m_renderer);
     if (m_surface)
         SDL_FreeSurface(m_surface);
@@ -250,7 +253,10 @@ void SdlRenderer::drawFrame(const DrawList& list) {
     const PictureArea area = pictureArea();
     const SDL_Rect viewport{area.x, area.y, area.width, area.height};
     SDL_RenderSetViewport(m_renderer, &viewport);
+    m_drawingScreen = true;
     drawList(list, designToPicture(area), {static_cast<float>(area.width), static_cast<float>(area.height)});
+    m_drawingScreen = false;
+    m_backdrop->endScreenFrame();
     m_hasFrame = true;
 }
 
@@ -430,7 +436,7 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& view
     }
     flushGeometry();
     if (texture)
-        copyQuad(quad, shape, *cached);
+        copyQuad(quad, shape, *cached, output);
     else
         fillQuad(quad, shape);
 }
@@ -458,7 +464,8 @@ void SdlRenderer::batchQuad(const TexturedQuad& quad, const QuadShape& shape, Ca
         m_batch->indices.push_back(first + i);
 }
 
-void SdlRenderer::copyQuad(const TexturedQuad& quad, const QuadShape& shape, CachedTexture& cached) {
+void SdlRenderer::copyQuad(const TexturedQuad& quad, const QuadShape& shape, CachedTexture& cached,
+                           Size output) {
     SDL_Texture* texture = cached.texture;
     // A mirroring transform is drawn as a horizontal flip from the image's top-right corner.
     SDL_FPoint origin = shape.corners.topLeft;
@@ -478,12 +485,20 @@ void SdlRenderer::copyQuad(const TexturedQuad& quad, const QuadShape& shape, Cac
     useNearest(cached, angle == 0 && isWholePixel(origin) &&
                            std::abs(shape.width - source.w) < kEdgeTolerance &&
                            std::abs(shape.height - source.h) < kEdgeTolerance);
-    if (angle == 0 && drawsOpaque(quad, shape, &cached))
+    const bool opaque = angle == 0 && drawsOpaque(quad, shape, &cached);
+    if (opaque)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     else
         useBlend(texture, quad.blend);
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
+    const Backdrop::Copy backdrop{quad.image->id(), texture, source, destination,
+                                  static_cast<SDL_RendererFlip>(flip), sdlColor(quad.color), cached.nearest};
+    // The software renderer copies onto its surface faster than through a picture.
+    const auto width = static_cast<int>(output.width), height = static_cast<int>(output.height);
+    if (opaque && m_accelerated && m_drawingScreen && Backdrop::covers(backdrop, width, height) &&
+        m_backdrop->draw(backdrop, width, height))
+        return;
     SDL_RenderCopyExF(m_renderer, texture, &source, &destination, angle, &corner,
                       static_cast<SDL_RendererFlip>(flip));
 }

@@ -21,6 +21,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class Backdrop;
 class Image;
 
 struct SdlRendererOptions {
@@ -107,7 +108,8 @@ private:
     static bool drawsOpaque(const TexturedQuad& quad, const QuadShape& shape, const CachedTexture* cached);
     void drawQuad(const TexturedQuad& quad, const AffineTransform& view, Size output);
     void batchQuad(const TexturedQuad& quad, const QuadShape& shape, CachedTexture* cached);
-    void copyQuad(const TexturedQuad& quad, const QuadShape& shape, CachedTexture& cached);
+    // Of a quad on an output of that size.
+    void copyQuad(const TexturedQuad& quad, const QuadShape& shape, CachedTexture& cached, Size output);
     void fillQuad(const TexturedQuad& quad, const QuadShape& shape);
     void drawMesh(const TriangleMesh& mesh, const AffineTransform& view);
     void batchWithinTexture(const TriangleMesh& mesh, const AffineTransform& view);
@@ -145,6 +147,8 @@ private:
     std::unique_ptr<GeometryBatch> m_batch;
     std::set<BlendMode> m_blendsReported;
     Offscreen m_offscreen;
+    std::unique_ptr<Backdrop> m_backdrop;
+    bool m_drawingScreen = false;  // not the off-screen picture
     uint32_t m_textureFormat;           // of the images' copies: an SDL_PixelFormatEnum
     void* m_attachToFramebuffer = nullptr;  // a GL renderer's glFramebufferTexture2D
     bool m_destroyedTextures = false;       // since the last frame shown
