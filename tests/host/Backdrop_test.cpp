@@ -126,6 +126,21 @@ TEST_F(BackdropTest, AScreenFrameWithoutItLetsThePictureGoAndTheCopyStartsAnew) 
     settle(stretched());
 }
 
+// A scene coming in has its pixels and its textures at once: no picture adds to them.
+TEST_F(BackdropTest, AFrameThatMakesManyTexturesLetsThePictureGoAndHoldsTheNextOff) {
+    settle(stretched());
+    EXPECT_TRUE(frameWith(stretched()));
+    m_backdrop->texturesMade(Backdrop::kCalmBytes);
+    EXPECT_TRUE(frameWith(stretched())) << "a few textures are no scene";
+
+    m_backdrop->texturesMade(Backdrop::kCalmBytes / 2);
+    m_backdrop->texturesMade(Backdrop::kCalmBytes / 2 + 1);
+    EXPECT_TRUE(frameWith(stretched())) << "drawn from the picture still in the busy frame";
+    EXPECT_EQ(m_backdrop->bytes(), 0u);
+    settle(stretched());
+    EXPECT_TRUE(frameWith(stretched()));
+}
+
 TEST(BackdropCovers, OnlyACopyOverEveryPixelOfTheScreen) {
     struct Case {
         SDL_FRect destination;

@@ -73,7 +73,8 @@ bool Backdrop::paint() {
 }
 
 void Backdrop::endScreenFrame() {
-    if (!std::exchange(m_seenThisFrame, false)) {
+    const bool busy = std::exchange(m_bytesMadeThisFrame, 0) > kCalmBytes;
+    if (!std::exchange(m_seenThisFrame, false) || busy) {
         forget();
         m_seen = {};
     }

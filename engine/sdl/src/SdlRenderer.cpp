@@ -620,6 +620,7 @@ SdlRenderer::CachedTexture* SdlRenderer::texture(const Image* image) {
         const CachedTexture made{created, m_frame, bytesOf(*image), false, isOpaque(image->pixels())};
         found = m_textures.emplace(image->id(), made).first;
         m_textureBytes += found->second.bytes;
+        m_backdrop->texturesMade(found->second.bytes);
         keepWithinBudget();
     }
     found->second.lastUsedFrame = m_frame;

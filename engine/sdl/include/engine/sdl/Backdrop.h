@@ -11,9 +11,10 @@ namespace engine {
 // into a picture of the screen's size and from then on copied pixel for pixel, unfiltered: a software GL
 // otherwise filters every pixel of a stretched background again each frame. The copy's pixels depend on
 // nothing drawn before it, so the picture stands for it for as long as the same copy is asked for. Only a
-// copy that has stayed the same for kSteadyFrames screen frames gets a picture: not one that moves, nor
-// one in the busy first frames of a scene, whose textures and pixels are all there at once. One picture,
-// of the last such copy; a screen frame without one lets it go.
+// copy that has stayed the same for kSteadyFrames screen frames gets a picture, not one that moves; and
+// none while a scene comes in (frames that make over kCalmBytes of textures), whose pixels and textures
+// are there at once: the picture would add to the most memory the game takes. One picture, of the last
+// such copy; a screen frame without one, or a busy one, lets it go.
 class Backdrop {
 public:
     // What decides the copy's pixels, its texture's blend, colour and filter set as they are to be drawn.
@@ -30,6 +31,7 @@ public:
     };
 
     static constexpr int kSteadyFrames = 30;
+    static constexpr size_t kCalmBytes = size_t{1} << 20;
 
     explicit Backdrop(SDL_Renderer* renderer) : m_renderer(renderer) {}
     ~Backdrop();
@@ -41,6 +43,8 @@ public:
     // Draws copy, which covers the screen, through the picture; false when it gets none (yet), or none can
     // be had: the copy is then still to be drawn.
     bool draw(const Copy& copy, int width, int height);
+    // Textures of that many bytes were made.
+    void texturesMade(size_t bytes) { m_bytesMadeThisFrame += bytes; }
     // Once a screen frame is drawn.
     void endScreenFrame();
     [[nodiscard]] size_t bytes() const;
@@ -58,6 +62,7 @@ private:
     int m_height = 0;
     int m_steadyFrames = 0;
     bool m_seenThisFrame = false;
+    size_t m_bytesMadeThisFrame = 0;
 };
 
 }  // namespace engine
