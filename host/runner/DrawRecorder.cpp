@@ -94,14 +94,15 @@ std::unique_ptr<DrawRecorder> DrawRecorder::open(const std::string& file, engine
 
 DrawRecorder::DrawRecorder(std::ofstream out, std::string file, engine::Size designSize,
                            std::unique_ptr<engine::Renderer> drawer)
-    : m_out(std::move(out)), m_file(std::move(file)), m_designSize(designSize), m_drawer(std::move(drawer)) {}
+    : ForwardingRenderer(std::move(drawer)),
+      m_out(std::move(out)),
+      m_file(std::move(file)),
+      m_designSize(designSize) {}
 
 void DrawRecorder::drawFrame(const engine::DrawList& list) {
-    // The engine tells its log to the renderer it holds, this one: the wrapped one reports through it too.
-    m_drawer->setLog(log());
     writeTextures(list);
     writeList(DrawRecording::kScreen, list, m_designSize);
-    m_drawer->drawFrame(list);
+    target().drawFrame(list);
     if (m_screenFrames++ % kPictureEvery == 0)
         writePicture();
     checkWritten();
@@ -111,27 +112,23 @@ bool DrawRecorder::drawOffscreen(const engine::DrawList& list, int width, int he
     writeTextures(list);
     writeList(DrawRecording::kOffscreen, list, {static_cast<float>(width), static_cast<float>(height)});
     checkWritten();
-    return m_drawer->drawOffscreen(list, width, height);
+    return target().drawOffscreen(list, width, height);
 }
 
 std::vector<uint8_t> DrawRecorder::readOffscreen() {
     write(DrawRecording::kRead);
-    return m_drawer->readOffscreen();
-}
-
-std::vector<uint8_t> DrawRecorder::readFrame(int& width, int& height) {
-    return m_drawer->readFrame(width, height);
+    return target().readOffscreen();
 }
 
 bool DrawRecorder::prepareTextures(const engine::DrawList& list, size_t byteBudget) {
     writeTextures(list);
     checkWritten();
-    return m_drawer->prepareTextures(list, byteBudget);
+    return target().prepareTextures(list, byteBudget);
 }
 
 void DrawRecorder::endFrame() {
     write(DrawRecording::kStep);
-    m_drawer->endFrame();
+    target().endFrame();
 }
 
 void DrawRecorder::writeTextures(const engine::DrawList& list) {
@@ -183,7 +180,7 @@ void DrawRecorder::writeDraw(const DrawRecording::Draw& draw) {
 
 void DrawRecorder::writePicture() {
     int width = 0, height = 0;
-    const std::vector<uint8_t> rgba = m_drawer->readFrame(width, height);
+    const std::vector<uint8_t> rgba = target().readFrame(width, height);
     if (rgba.empty())
         return;
     write(DrawRecording::kPicture);

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/Size.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/ForwardingRenderer.h"
 #include "runner/DrawRecording.h"
 
 namespace runner {
@@ -17,7 +17,7 @@ namespace runner {
 // picture the wrapped renderer drew, for a replay to be compared with. Made only for --record-draws: the
 // game without it draws straight through its renderer. A file that can no longer be written ends the
 // recording with a warning; the game goes on.
-class DrawRecorder : public engine::Renderer {
+class DrawRecorder : public engine::ForwardingRenderer {
 public:
     // Every this many screen frames, the picture drawn is kept too.
     static constexpr uint64_t kPictureEvery = 300;
@@ -29,10 +29,7 @@ public:
     void drawFrame(const engine::DrawList& list) override;
     bool drawOffscreen(const engine::DrawList& list, int width, int height) override;
     std::vector<uint8_t> readOffscreen() override;
-    std::vector<uint8_t> readFrame(int& width, int& height) override;
     bool prepareTextures(const engine::DrawList& list, size_t byteBudget) override;
-    bool holdTexture(uint64_t id) override { return m_drawer->holdTexture(id); }
-    void releaseTexture(uint64_t id) override { m_drawer->releaseTexture(id); }
     void endFrame() override;
 
 private:
@@ -57,7 +54,6 @@ private:
     std::ofstream m_out;
     std::string m_file;
     engine::Size m_designSize;
-    std::unique_ptr<engine::Renderer> m_drawer;
     std::unordered_map<uint64_t, int32_t> m_textures;  // by image id
     uint64_t m_screenFrames = 0;
     bool m_failed = false;

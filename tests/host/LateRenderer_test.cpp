@@ -23,12 +23,14 @@ public:
     bool prepareTextures(const engine::DrawList&, size_t) override { return false; }
     bool holdTexture(uint64_t) override { return true; }
     void releaseTexture(uint64_t) override { ++released; }
+    void releaseUndrawnCopies() override { ++undrawnCopiesReleases; }
     void endFrame() override { ++framesEnded; }
     [[nodiscard]] engine::Log* toldLog() const { return log(); }
 
     int framesDrawn = 0;
     int released = 0;
     int framesEnded = 0;
+    int undrawnCopiesReleases = 0;
 };
 
 // Before the window's renderer comes, no texture holds an image's pixels, or the image cache would let
@@ -63,9 +65,11 @@ TEST(LateRenderer, OnceTheScreenComesEveryCallGoesToItWithTheEnginesLog) {
     late.drawFrame(list);
     late.endFrame();
     late.releaseTexture(1);
+    late.releaseUndrawnCopies();
     EXPECT_EQ(screen.framesDrawn, 1);
     EXPECT_EQ(screen.framesEnded, 1);
     EXPECT_EQ(screen.released, 1);
+    EXPECT_EQ(screen.undrawnCopiesReleases, 1) << "a scene change's copies go on the screen too";
     EXPECT_TRUE(late.holdTexture(1));
     EXPECT_FALSE(late.prepareTextures(list, 0));
     EXPECT_TRUE(late.drawOffscreen(list, 8, 8));

@@ -45,7 +45,7 @@ public:
     virtual void endFrame() {}
 
     // The log of the engine that holds the renderer, told by that engine: for what a backend cannot do.
-    void setLog(Log* log) { m_log = log; }
+    virtual void setLog(Log* log) { m_log = log; }
 
 protected:
     // Null until an engine holds the renderer.
